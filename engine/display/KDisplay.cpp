@@ -1,0 +1,211 @@
+#include "engine/display/KDisplay.h"
+
+#include "engine/graphics/KGraphic.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/OpenGL.h"
+#include "engine/platform/Process.h"
+#include "engine/platform/TestSeams.h"
+#include "engine/system/KClock.h"
+#include "engine/system/MessageBox.h"
+#include "engine/system/Paths.h"
+
+#include <cctype>
+#include <initializer_list>
+#include <cstring>
+#include <string_view>
+
+KDisplay* theDisplay = nullptr;
+
+namespace {
+
+// Lower-cased copy of a driver text in a buffer of fixed size; longer texts are cut.
+struct DriverText {
+    char text[2048] = {};
+    explicit DriverText(const char* source) {
+        if (!source) return;
+        for (std::size_t i = 0; i + 1 < sizeof text && source[i]; ++i) {
+            text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(source[i])));
+        }
+    }
+    bool contains(const char* word) const { return std::strstr(text, word) != nullptr; }
+};
+
+const char* glText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+
+bool extensionListed(std::string_view list, std::string_view name) {
+    for (std::size_t at = list.find(name); at != std::string_view::npos;
+         at = list.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+KDisplay::KDisplay() { KClock::init(); }
+
+KDisplay::~KDisplay() {
+    platform::deleteGLContext();
+    if (savedMode_.valid) platform::leaveFullScreenMode();
+    platform::destroyGameWindow();
+    quitRequested_ = true;
+}
+
+bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_t depth,
+                            bool windowed, const char* title) {
+    width_ = width;
+    height_ = height;
+    depth_ = depth;
+    KGraphic::SetScreenSize(width, height, depth);
+    // A window cannot change the depth of an X11 or Wayland desktop, so a windowed game
+    // simply keeps the desktop's mode.
+    fullScreen_ = !windowed;
+
+    platform::PixelFormat format;
+    if (!platform::createGameWindow(title, width, height, depth, fullScreen_, format)) {
+        return false;
+    }
+    // The full-screen mode belongs to the window here, so it changes once the window exists.
+    if (fullScreen_) changeDisplayMode();
+    setTitle(title);
+    platform::showWindow();
+
+    const bool madeContext = makeContext(format);
+    readExtensions();
+    KGraphic::SetScreenSize(width, height, depth);
+    findExecutableFolder();
+
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    flip(true);
+
+    if (isSoftwareRenderer(glText(GL_VENDOR), glText(GL_RENDERER))) accelerated_ = false;
+
+    KGraphic::resetView();
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glShadeModel(GL_SMOOTH);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    return madeContext;
+}
+
+bool KDisplay::makeContext(platform::PixelFormat format) {
+    accelerated_ = format == platform::PixelFormat::accelerated;
+    if (format == platform::PixelFormat::none) {
+        showMessageBox("Could not initialize openGL", "Please install your video drivers");
+        showMessageBox("Could not select fixel format",
+                       "OpenGl error : video drivers probably missing.");
+        return false;
+    }
+    if (!platform::createGLContext()) {
+        showMessageBox("Could not create openGL Context", "OpenGl error");
+        return false;
+    }
+    if (!platform::makeGLContextCurrent()) {
+        showMessageBox("Could not make  openGL Context", "OpenGl error");
+        return false;
+    }
+    return true;
+}
+
+void KDisplay::readExtensions() {
+    const char* list = glText(GL_EXTENSIONS);
+    const std::string_view extensions = list ? list : "";
+    // The ARB name is the same extension under its later name; Mesa offers only that one.
+    rectangleTextures_ = extensionListed(extensions, "GL_EXT_texture_rectangle") ||
+                         extensionListed(extensions, "GL_NV_texture_rectangle") ||
+                         extensionListed(extensions, "GL_ARB_texture_rectangle");
+    swapControl_ = platform::swapControlAvailable();
+}
+
+bool KDisplay::isSoftwareRenderer(const char* vendor, const char* renderer) {
+    const DriverText v(vendor), r(renderer);
+    if (v.contains("microsoft corporation") || r.contains("gdi generic")) return true;
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (v.contains(name) || r.contains(name)) return true;
+    }
+    return false;
+}
+
+void KDisplay::flip(bool waitForeground) {
+    platform::seams::runFrameHook();
+    const std::uint32_t frameStart = getMilliseconds();
+    if (swapControl_) platform::setSwapInterval(1);
+    platform::swapBuffers();
+    pumpMessage();
+    if (platform::seams::pacingEnabled()) paceFrame(frameStart);
+    lastFlipTime_ = getMilliseconds();
+    if (waitForeground) waitForForeground();
+}
+
+void KDisplay::paceFrame(std::uint32_t frameStart) {
+    if (frameStart - lastFlipTime_ > kFrameInterval) return; // a late frame goes at once
+    // Sleep through the bulk of the wait and spin only the last millisecond.
+    for (std::uint32_t elapsed; (elapsed = getMilliseconds() - lastFlipTime_) < kFrameInterval;) {
+        const std::uint32_t remaining = kFrameInterval - elapsed;
+        if (remaining > 1) platform::sleepMilliseconds(remaining - 1);
+    }
+}
+
+void KDisplay::waitForForeground() {
+    while (!platform::windowHasFocus() && platform::gameWindowExists() && !quitRequested_) {
+        handle(platform::waitEvent(100));
+        if (platform::quitSignalled()) quitRequested_ = true;
+    }
+}
+
+void KDisplay::pumpMessage() {
+    if (platform::quitSignalled()) quitRequested_ = true;
+    handle(platform::pollEvent());
+}
+
+void KDisplay::handle(platform::WindowEvent event) {
+    switch (event) {
+    case platform::WindowEvent::closeRequested: quitRequested_ = true; break;
+    case platform::WindowEvent::activated:
+        if (fullScreen_ && platform::gameWindowExists()) changeDisplayMode();
+        break;
+    case platform::WindowEvent::deactivated:
+        if (fullScreen_ && platform::gameWindowExists()) {
+            restoreDisplayMode();
+            platform::minimizeWindow();
+        }
+        break;
+    default: break;
+    }
+}
+
+void KDisplay::requestQuit() {
+    quitRequested_ = true;
+    platform::postQuit();
+}
+
+void KDisplay::changeDisplayMode() {
+    savedMode_ = platform::currentDisplayMode();
+    if (!platform::enterFullScreenMode(width_, height_, depth_, 75)) {
+        platform::enterFullScreenMode(width_, height_, depth_, 0);
+    }
+}
+
+void KDisplay::restoreDisplayMode() {
+    if (savedMode_.valid) platform::leaveFullScreenMode();
+}
+
+void KDisplay::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    if (platform::gameWindowExists()) {
+        if (on) {
+            changeDisplayMode();
+        } else {
+            restoreDisplayMode();
+            platform::placeWindowed(width_, height_);
+        }
+        platform::showWindow();
+    }
+    fullScreen_ = on;
+}
+
+void KDisplay::setTitle(const char* text) { platform::setWindowCaption(text); }

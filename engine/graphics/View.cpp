@@ -1,0 +1,40 @@
+// The 2-D view: screen pixels with the origin top-left, zoom and rotation about the centre.
+#include "engine/graphics/KGraphic.h"
+#include "engine/graphics/ScreenSize.h"
+#include "engine/platform/OpenGL.h"
+
+ScreenSize& screenSize() {
+    static ScreenSize size;
+    return size;
+}
+
+void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16_t depth) {
+    screenSize() = {width, height, depth};
+    setSmoothing(false);
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_FLAT);
+}
+
+void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bool clear) {
+    const auto& screen = screenSize();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, screen.width, 0, screen.height, -100, 100);
+    if (clear) glClear(GL_COLOR_BUFFER_BIT);
+    // Applied to a point from the last call to the first: offset, centre to origin, zoom,
+    // rotate, back to the centre.
+    const float halfWidth = static_cast<float>(screen.width / 2);
+    const float halfHeight = static_cast<float>(screen.height / 2);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(halfWidth, halfHeight, 0);
+    glRotatef(angle, 0, 0, 1);
+    glScalef(zoom, zoom, 0);
+    glTranslatef(-halfWidth, -halfHeight, 0);
+    glTranslatef(offsetX, offsetY, 0);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void KGraphic::resetView() { setView(0, 0, 0, 1, false); }
+
+void KGraphic::setClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }

@@ -1,0 +1,48 @@
+#include "engine/platform/TestSeams.h"
+
+namespace platform::seams {
+namespace {
+
+struct Seams {
+    std::function<void()> frameHook;
+    bool pacing = true;
+    bool alwaysForeground = false;
+    WindowFault windowFault = WindowFault::none;
+    std::function<void(const std::string&, const std::string&)> messageBoxSink;
+    std::function<std::uint32_t()> clockNow;
+    std::function<void(std::uint32_t)> clockSleep;
+};
+
+Seams& seams() {
+    static Seams instance;
+    return instance;
+}
+
+} // namespace
+
+void setFrameHook(std::function<void()> hook) { seams().frameHook = std::move(hook); }
+void setPacingEnabled(bool enabled) { seams().pacing = enabled; }
+void setMessageBoxSink(std::function<void(const std::string&, const std::string&)> sink) {
+    seams().messageBoxSink = std::move(sink);
+}
+void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32_t)> sleep) {
+    seams().clockNow = std::move(now);
+    seams().clockSleep = std::move(sleep);
+}
+void setAlwaysForeground(bool on) { seams().alwaysForeground = on; }
+void setWindowFault(WindowFault fault) { seams().windowFault = fault; }
+void resetAll() { seams() = Seams{}; }
+
+void runFrameHook() {
+    if (seams().frameHook) seams().frameHook();
+}
+bool pacingEnabled() { return seams().pacing; }
+bool alwaysForeground() { return seams().alwaysForeground; }
+WindowFault windowFault() { return seams().windowFault; }
+const std::function<void(const std::string&, const std::string&)>& messageBoxSink() {
+    return seams().messageBoxSink;
+}
+const std::function<std::uint32_t()>& clockNow() { return seams().clockNow; }
+const std::function<void(std::uint32_t)>& clockSleep() { return seams().clockSleep; }
+
+} // namespace platform::seams

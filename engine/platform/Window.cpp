@@ -1,0 +1,208 @@
+#include "engine/platform/Window.h"
+
+#include "engine/platform/TestSeams.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool swapControl = false;
+};
+
+WindowState& state() {
+    static WindowState instance;
+    return instance;
+}
+
+bool ensureVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // Our own quit signals and focus handling replace SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Motion events would pile up behind the one-event-per-frame pump; the mouse state
+    // that input reads is kept up to date without them.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+    SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+    return true;
+}
+
+void requestPixelFormat(int depth, bool accelerated) {
+    SDL_GL_ResetAttributes();
+    const int bits = depth <= 16 ? 5 : 8;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, depth <= 16 ? 6 : 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    if (accelerated) SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
+}
+
+WindowEvent translate(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return WindowEvent::closeRequested;
+    if (event.type != SDL_WINDOWEVENT) return WindowEvent::other;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE: return WindowEvent::closeRequested;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent::activated;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent::deactivated;
+    default: return WindowEvent::other;
+    }
+}
+
+} // namespace
+
+bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
+                      PixelFormat& format) {
+    format = PixelFormat::none;
+    const auto fault = seams::windowFault();
+    if (fault == seams::WindowFault::window || !ensureVideo()) return false;
+    const Uint32 style = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_BORDERLESS : 0);
+    auto& s = state();
+    if (fault != seams::WindowFault::pixelFormat) {
+        for (const bool accelerated : {true, false}) {
+            requestPixelFormat(depth, accelerated);
+            s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, style | SDL_WINDOW_OPENGL);
+            if (s.window) {
+                format = accelerated ? PixelFormat::accelerated : PixelFormat::doubleBuffered;
+                return true;
+            }
+        }
+    }
+    // No OpenGL visual at all: the window still opens so the player sees the failure.
+    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, style);
+    return s.window != nullptr;
+}
+
+void destroyGameWindow() {
+    auto& s = state();
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+}
+
+bool gameWindowExists() { return state().window != nullptr; }
+
+void setWindowCaption(const char* text) {
+    if (state().window) SDL_SetWindowTitle(state().window, text);
+}
+
+void showWindow() {
+    if (!state().window) return;
+    SDL_ShowWindow(state().window);
+    SDL_RaiseWindow(state().window);
+    SDL_PumpEvents();
+}
+
+void minimizeWindow() {
+    if (state().window) SDL_MinimizeWindow(state().window);
+}
+
+bool windowHasFocus() {
+    if (seams::alwaysForeground()) return true;
+    return state().window && (SDL_GetWindowFlags(state().window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+bool createGLContext() {
+    auto& s = state();
+    if (seams::windowFault() == seams::WindowFault::context || !s.window) return false;
+    s.context = SDL_GL_CreateContext(s.window);
+    return s.context != nullptr;
+}
+
+bool makeGLContextCurrent() {
+    auto& s = state();
+    if (seams::windowFault() == seams::WindowFault::makeCurrent || !s.context) return false;
+    if (SDL_GL_MakeCurrent(s.window, s.context) != 0) return false;
+    s.swapControl = SDL_GL_SetSwapInterval(1) == 0;
+    return true;
+}
+
+void deleteGLContext() {
+    auto& s = state();
+    if (!s.context) return;
+    SDL_GL_MakeCurrent(s.window, nullptr);
+    SDL_GL_DeleteContext(s.context);
+    s.context = nullptr;
+    s.swapControl = false;
+}
+
+void swapBuffers() {
+    if (state().window && state().context) SDL_GL_SwapWindow(state().window);
+}
+
+bool swapControlAvailable() { return state().swapControl; }
+
+void setSwapInterval(int interval) {
+    if (state().swapControl) SDL_GL_SetSwapInterval(interval);
+}
+
+WindowEvent pollEvent() {
+    SDL_Event event;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_PollEvent(&event)) return WindowEvent::none;
+    return translate(event);
+}
+
+void postQuit() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Event event = {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+WindowEvent waitEvent(int timeoutMs) {
+    SDL_Event event;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_WaitEventTimeout(&event, timeoutMs)) {
+        return WindowEvent::none;
+    }
+    return translate(event);
+}
+
+DisplayMode currentDisplayMode() {
+    SDL_DisplayMode mode;
+    const int display = state().window ? SDL_GetWindowDisplayIndex(state().window) : 0;
+    if (!ensureVideo() || SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
+        return {};
+    }
+    return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate,
+            true};
+}
+
+bool enterFullScreenMode(int width, int height, int depth, int refreshRate) {
+    auto& s = state();
+    if (!s.window) return false;
+    SDL_DisplayMode wanted = {};
+    wanted.w = width;
+    wanted.h = height;
+    wanted.refresh_rate = refreshRate;
+    wanted.format = depth <= 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+    SDL_DisplayMode closest;
+    const int display = SDL_GetWindowDisplayIndex(s.window);
+    if (!SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &wanted, &closest)) return false;
+    if (SDL_SetWindowDisplayMode(s.window, &closest) != 0) return false;
+    SDL_SetWindowBordered(s.window, SDL_FALSE);
+    return SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void leaveFullScreenMode() {
+    // SDL gives the desktop its own mode back when the window leaves full screen.
+    if (state().window) SDL_SetWindowFullscreen(state().window, 0);
+}
+
+void placeWindowed(int width, int height) {
+    auto& s = state();
+    if (!s.window) return;
+    SDL_SetWindowBordered(s.window, SDL_TRUE);
+    SDL_SetWindowSize(s.window, width, height);
+    SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "engine/system/MessageBox.h"
+
+#include "engine/platform/MessageBox.h"
+
+void showMessageBox(const char* caption, const char* text) {
+    platform::showMessageBox(caption, text);
+}

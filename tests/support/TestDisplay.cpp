@@ -1,0 +1,33 @@
+#include "tests/support/TestDisplay.h"
+
+#include "engine/graphics/ScreenSize.h"
+#include "engine/platform/OpenGL.h"
+#include "engine/platform/TestSeams.h"
+
+namespace seams = platform::seams;
+
+TestDisplay::TestDisplay(bool openWindow) {
+    seams::resetAll();
+    seams::setAlwaysForeground(true);
+    seams::setPacingEnabled(false);
+    seams::setMessageBoxSink([this](const std::string& caption, const std::string& text) {
+        messages_.push_back({caption, text});
+    });
+    display_ = std::make_unique<KDisplay>();
+    theDisplay = display_.get();
+    if (openWindow) display_->createWindow(800, 600, 16, true, "Oru-Vek test");
+}
+
+TestDisplay::~TestDisplay() {
+    display_.reset();
+    theDisplay = nullptr;
+    seams::resetAll();
+}
+
+unsigned TestDisplay::pixel(int x, int y) const {
+    unsigned char rgba[4] = {};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, screenSize().height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return (unsigned(rgba[0]) << 16) | (unsigned(rgba[1]) << 8) | rgba[2];
+}
