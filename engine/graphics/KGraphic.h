@@ -1,9 +1,39 @@
 #pragma once
 #include <cstdint>
 
-// One picture as one OpenGL texture, and the engine's 2-D view.
+// One picture as one OpenGL texture, the drawing operations on it, and the engine's 2-D view.
 class KGraphic {
 public:
+    KGraphic();
+    ~KGraphic();
+    KGraphic(const KGraphic&) = delete;
+    KGraphic& operator=(const KGraphic&) = delete;
+
+    // Replaces the picture with the file at path (TGA, JPEG, BMP, PNG, PCX or TIFF). A missing
+    // or undecodable file of a known type gives an empty picture and still returns true.
+    bool loadPicture(const char* path, bool sizedFormat, bool keepAlpha);
+    void freePicture();
+    // Makes the picture a copy of the current back buffer.
+    bool grabScreen();
+    float getWidth() const { return width_; }
+    float getHeight() const { return height_; }
+    // true: ordinary transparency; false: additive-style (source alpha, destination alpha).
+    void setBlendMode(bool normal);
+    void setRepeat(bool on);
+
+    // Source rectangle (x1, y1)-(x2, y2) in picture pixels, drawn with its top-left corner at
+    // screen position (dx, dy).
+    void blitOpaque(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX = false,
+                    bool mirrorY = false);
+    void blit(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX = false,
+              bool mirrorY = false);
+    void blitEx(float x1, float y1, float x2, float y2, int dx, int dy, float angle, float zoom,
+                float alpha, bool mirrorX = false, bool mirrorY = false);
+    static void drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
+                         float a);
+    static void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
+                         float a);
+
     // Stores the logical screen size, turns smoothing off, enables 2-D texturing and
     // selects flat shading.
     static void SetScreenSize(std::int16_t width, std::int16_t height, std::int16_t depth);
@@ -15,4 +45,15 @@ public:
     static void setView(float offsetX, float offsetY, float angle, float zoom, bool clear);
     static void resetView();
     static void setClearColor(float r, float g, float b, float a);
+
+private:
+    std::uint32_t texture_ = 0;
+    std::uint32_t target_ = 0;
+    std::uint16_t blendSource_ = 0;
+    std::uint16_t blendDest_ = 0;
+    float textureWidth_ = 0;
+    float textureHeight_ = 0;
+    bool repeat_ = false;
+    float width_ = 0;
+    float height_ = 0;
 };
