@@ -10,8 +10,8 @@
 #include "engine/system/Paths.h"
 
 #include <cctype>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 KDisplay* theDisplay = nullptr;
@@ -30,7 +30,9 @@ struct DriverText {
     bool contains(const char* word) const { return std::strstr(text, word) != nullptr; }
 };
 
-const char* glText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+const char* glText(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
 
 bool extensionListed(std::string_view list, std::string_view name) {
     for (std::size_t at = list.find(name); at != std::string_view::npos;
@@ -45,7 +47,9 @@ bool extensionListed(std::string_view list, std::string_view name) {
 
 } // namespace
 
-KDisplay::KDisplay() { KClock::init(); }
+KDisplay::KDisplay() {
+    KClock::init();
+}
 
 KDisplay::~KDisplay() {
     platform::deleteGLContext();
@@ -74,6 +78,8 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     platform::showWindow();
 
     const bool madeContext = makeContext(format);
+    // Without a context nothing is drawn by the hardware, so the driver notice must follow.
+    if (!madeContext) accelerated_ = false;
     readExtensions();
     KGraphic::SetScreenSize(width, height, depth);
     findExecutableFolder();
@@ -164,7 +170,9 @@ void KDisplay::pumpMessage() {
 
 void KDisplay::handle(platform::WindowEvent event) {
     switch (event) {
-    case platform::WindowEvent::closeRequested: quitRequested_ = true; break;
+    case platform::WindowEvent::closeRequested:
+        quitRequested_ = true;
+        break;
     case platform::WindowEvent::activated:
         if (fullScreen_ && platform::gameWindowExists()) changeDisplayMode();
         break;
@@ -174,7 +182,8 @@ void KDisplay::handle(platform::WindowEvent event) {
             platform::minimizeWindow();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -208,4 +217,6 @@ void KDisplay::setFullScreen(bool on) {
     fullScreen_ = on;
 }
 
-void KDisplay::setTitle(const char* text) { platform::setWindowCaption(text); }
+void KDisplay::setTitle(const char* text) {
+    platform::setWindowCaption(text);
+}

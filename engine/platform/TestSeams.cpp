@@ -20,8 +20,12 @@ Seams& seams() {
 
 } // namespace
 
-void setFrameHook(std::function<void()> hook) { seams().frameHook = std::move(hook); }
-void setPacingEnabled(bool enabled) { seams().pacing = enabled; }
+void setFrameHook(std::function<void()> hook) {
+    seams().frameHook = std::move(hook);
+}
+void setPacingEnabled(bool enabled) {
+    seams().pacing = enabled;
+}
 void setMessageBoxSink(std::function<void(const std::string&, const std::string&)> sink) {
     seams().messageBoxSink = std::move(sink);
 }
@@ -29,20 +33,36 @@ void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32
     seams().clockNow = std::move(now);
     seams().clockSleep = std::move(sleep);
 }
-void setAlwaysForeground(bool on) { seams().alwaysForeground = on; }
-void setWindowFault(WindowFault fault) { seams().windowFault = fault; }
-void resetAll() { seams() = Seams{}; }
+void setAlwaysForeground(bool on) {
+    seams().alwaysForeground = on;
+}
+void setWindowFault(WindowFault fault) {
+    seams().windowFault = fault;
+}
+void resetAll() {
+    seams() = Seams{};
+}
 
 void runFrameHook() {
     if (seams().frameHook) seams().frameHook();
 }
-bool pacingEnabled() { return seams().pacing; }
-bool alwaysForeground() { return seams().alwaysForeground; }
-WindowFault windowFault() { return seams().windowFault; }
+bool pacingEnabled() {
+    return seams().pacing;
+}
+bool alwaysForeground() {
+    return seams().alwaysForeground;
+}
+WindowFault windowFault() {
+    return seams().windowFault;
+}
 const std::function<void(const std::string&, const std::string&)>& messageBoxSink() {
     return seams().messageBoxSink;
 }
-const std::function<std::uint32_t()>& clockNow() { return seams().clockNow; }
-const std::function<void(std::uint32_t)>& clockSleep() { return seams().clockSleep; }
+const std::function<std::uint32_t()>& clockNow() {
+    return seams().clockNow;
+}
+const std::function<void(std::uint32_t)>& clockSleep() {
+    return seams().clockSleep;
+}
 
 } // namespace platform::seams

@@ -12,7 +12,8 @@ void setFrameHook(std::function<void()> hook);
 // Frame pacing on (the default) or off, so that scripted loops run at full speed.
 void setPacingEnabled(bool enabled);
 // Message boxes go to this sink instead of a modal box when set.
-void setMessageBoxSink(std::function<void(const std::string& caption, const std::string& text)> sink);
+void setMessageBoxSink(
+    std::function<void(const std::string& caption, const std::string& text)> sink);
 // A clock of the test's own: `now` answers getMilliseconds, `sleep` stands in for sleeping.
 void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32_t)> sleep);
 // Treat the game window as the foreground window, so flip(true) never waits for focus.
