@@ -1,0 +1,318 @@
+#include "engine/platform/DialogWindow.h"
+
+#include "engine/platform/DialogSeams.h"
+#include "engine/platform/Process.h"
+
+#include <SDL.h>
+#include <optional>
+
+namespace platform {
+namespace seams {
+namespace {
+
+std::function<DialogInput(const DialogDescription&)>& scriptSlot() {
+    static std::function<DialogInput(const DialogDescription&)> script;
+    return script;
+}
+
+} // namespace
+
+void setDialogScript(std::function<DialogInput(const DialogDescription&)> script) {
+    scriptSlot() = std::move(script);
+}
+const std::function<DialogInput(const DialogDescription&)>& dialogScript() {
+    return scriptSlot();
+}
+
+} // namespace seams
+
+namespace {
+
+constexpr SDL_Color kFace = {212, 208, 200, 255};
+constexpr SDL_Color kLight = {255, 255, 255, 255};
+constexpr SDL_Color kShadow = {128, 128, 128, 255};
+constexpr SDL_Color kDark = {0, 0, 0, 255};
+constexpr int kBoxSide = 13;
+constexpr int kWaitMs = 50;
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const DialogImage& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+class Dialog {
+public:
+    Dialog(DialogDescription& description, const std::function<void(std::size_t)>& onAction)
+        : d_(description), onAction_(onAction) {}
+    ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    bool open();
+    std::size_t run();
+
+private:
+    void draw();
+    void drawText(const std::string& text, int x, int y);
+    int textWidth(const std::string& text) const;
+    const DialogGlyph* findGlyph(char c) const;
+    void fill(const SDL_Rect& rect, SDL_Color colour);
+    void frame(const SDL_Rect& rect, SDL_Color topLeft, SDL_Color bottomRight);
+    void drawCheckBox(const DialogCheckBox& box);
+    void drawButton(std::size_t index);
+
+    void press(int x, int y);
+    void release(int x, int y);
+    void choose(std::size_t button);
+    void handle(const seams::DialogInput& input);
+    void handle(const SDL_Event& event);
+
+    DialogDescription& d_;
+    const std::function<void(std::size_t)>& onAction_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* picture_ = nullptr;
+    SDL_Texture* font_ = nullptr;
+    std::optional<std::size_t> pressedButton_;
+    std::optional<std::size_t> pressedBox_;
+    std::optional<std::size_t> result_;
+};
+
+Dialog::~Dialog() {
+    if (font_) SDL_DestroyTexture(font_);
+    if (picture_) SDL_DestroyTexture(picture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool Dialog::open() {
+    window_ = SDL_CreateWindow(d_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               d_.width, d_.height, SDL_WINDOW_SHOWN);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    picture_ = makeTexture(renderer_, d_.picture);
+    font_ = makeTexture(renderer_, d_.font.image);
+    if (font_) SDL_SetTextureColorMod(font_, 0, 0, 0);
+    SDL_RaiseWindow(window_);
+    return true;
+}
+
+const DialogGlyph* Dialog::findGlyph(char c) const {
+    for (const DialogGlyph& glyph : d_.font.glyphs) {
+        if (glyph.character == c) return &glyph;
+    }
+    return nullptr;
+}
+
+int Dialog::textWidth(const std::string& text) const {
+    int width = 0;
+    for (char c : text) {
+        const DialogGlyph* glyph = findGlyph(c);
+        width += glyph ? glyph->advance : d_.font.height / 2;
+    }
+    return width;
+}
+
+void Dialog::drawText(const std::string& text, int x, int y) {
+    for (char c : text) {
+        const DialogGlyph* glyph = findGlyph(c);
+        if (!glyph) {
+            x += d_.font.height / 2;
+            continue;
+        }
+        if (font_ && c != ' ') {
+            const SDL_Rect source = {glyph->x1, glyph->y1, glyph->x2 - glyph->x1 + 1,
+                                     glyph->y2 - glyph->y1 + 1};
+            const SDL_Rect target = {x, y, source.w, source.h};
+            SDL_RenderCopy(renderer_, font_, &source, &target);
+        }
+        x += glyph->advance;
+    }
+}
+
+void Dialog::fill(const SDL_Rect& rect, SDL_Color colour) {
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Dialog::frame(const SDL_Rect& rect, SDL_Color topLeft, SDL_Color bottomRight) {
+    const int right = rect.x + rect.w - 1;
+    const int bottom = rect.y + rect.h - 1;
+    SDL_SetRenderDrawColor(renderer_, topLeft.r, topLeft.g, topLeft.b, 255);
+    SDL_RenderDrawLine(renderer_, rect.x, rect.y, right, rect.y);
+    SDL_RenderDrawLine(renderer_, rect.x, rect.y, rect.x, bottom);
+    SDL_SetRenderDrawColor(renderer_, bottomRight.r, bottomRight.g, bottomRight.b, 255);
+    SDL_RenderDrawLine(renderer_, rect.x, bottom, right, bottom);
+    SDL_RenderDrawLine(renderer_, right, rect.y, right, bottom);
+}
+
+void Dialog::drawCheckBox(const DialogCheckBox& box) {
+    const SDL_Rect square = {box.area.x, box.area.y + (box.area.height - kBoxSide) / 2, kBoxSide,
+                             kBoxSide};
+    fill(square, kLight);
+    frame(square, kShadow, kLight);
+    if (box.checked) {
+        SDL_SetRenderDrawColor(renderer_, kDark.r, kDark.g, kDark.b, 255);
+        for (int i = 0; i < 2; ++i) {
+            const int x = square.x + 3;
+            const int y = square.y + 6 + i;
+            SDL_RenderDrawLine(renderer_, x, y, x + 2, y + 2);
+            SDL_RenderDrawLine(renderer_, x + 2, y + 2, x + 7, y - 3);
+        }
+    }
+    drawText(box.label, square.x + kBoxSide + 6,
+             box.area.y + (box.area.height - d_.font.height) / 2);
+}
+
+void Dialog::drawButton(std::size_t index) {
+    const DialogButton& button = d_.buttons[index];
+    const SDL_Rect rect = {button.area.x, button.area.y, button.area.width, button.area.height};
+    const bool sunken = pressedButton_ == index;
+    fill(rect, kFace);
+    if (index == d_.defaultButton) {
+        frame(rect, kDark, kDark);
+        frame({rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2}, sunken ? kShadow : kLight,
+              sunken ? kLight : kShadow);
+    } else {
+        frame(rect, sunken ? kShadow : kLight, sunken ? kLight : kDark);
+    }
+    const int shift = sunken ? 1 : 0;
+    drawText(button.label, rect.x + (rect.w - textWidth(button.label)) / 2 + shift,
+             rect.y + (rect.h - d_.font.height) / 2 + shift);
+}
+
+void Dialog::draw() {
+    fill({0, 0, d_.width, d_.height}, kFace);
+    if (picture_) {
+        const SDL_Rect target = {d_.pictureArea.x, d_.pictureArea.y, d_.pictureArea.width,
+                                 d_.pictureArea.height};
+        SDL_RenderCopy(renderer_, picture_, nullptr, &target);
+    }
+    for (const DialogCheckBox& box : d_.checkBoxes) drawCheckBox(box);
+    for (std::size_t i = 0; i < d_.buttons.size(); ++i) drawButton(i);
+    SDL_RenderPresent(renderer_);
+}
+
+void Dialog::press(int x, int y) {
+    pressedButton_.reset();
+    pressedBox_.reset();
+    for (std::size_t i = 0; i < d_.buttons.size(); ++i) {
+        if (d_.buttons[i].area.contains(x, y)) pressedButton_ = i;
+    }
+    for (std::size_t i = 0; i < d_.checkBoxes.size(); ++i) {
+        if (d_.checkBoxes[i].area.contains(x, y)) pressedBox_ = i;
+    }
+}
+
+// A control acts when the button goes up over the control it went down on.
+void Dialog::release(int x, int y) {
+    if (pressedButton_ && d_.buttons[*pressedButton_].area.contains(x, y)) {
+        choose(*pressedButton_);
+    }
+    if (pressedBox_ && d_.checkBoxes[*pressedBox_].area.contains(x, y)) {
+        d_.checkBoxes[*pressedBox_].checked = !d_.checkBoxes[*pressedBox_].checked;
+    }
+    pressedButton_.reset();
+    pressedBox_.reset();
+}
+
+void Dialog::choose(std::size_t button) {
+    if (d_.buttons[button].closes) {
+        result_ = button;
+    } else if (onAction_) {
+        onAction_(button);
+    }
+}
+
+void Dialog::handle(const seams::DialogInput& input) {
+    using Kind = seams::DialogInput::Kind;
+    switch (input.kind) {
+    case Kind::click:
+        press(input.x, input.y);
+        release(input.x, input.y);
+        break;
+    case Kind::returnKey:
+        choose(d_.defaultButton);
+        break;
+    case Kind::escapeKey:
+    case Kind::close:
+        result_ = d_.cancelButton;
+        break;
+    case Kind::none:
+        break;
+    }
+}
+
+void Dialog::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        result_ = d_.cancelButton;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) result_ = d_.cancelButton;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) press(event.button.x, event.button.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) release(event.button.x, event.button.y);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+            choose(d_.defaultButton);
+        } else if (event.key.keysym.sym == SDLK_ESCAPE) {
+            result_ = d_.cancelButton;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+std::size_t Dialog::run() {
+    const auto& script = seams::dialogScript();
+    while (!result_) {
+        draw();
+        if (quitSignalled()) return d_.cancelButton;
+        if (script) {
+            handle(script(d_));
+            continue;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kWaitMs)) {
+            do handle(event);
+            while (!result_ && SDL_PollEvent(&event));
+        }
+    }
+    return *result_;
+}
+
+} // namespace
+
+std::size_t runDialog(DialogDescription& dialog, const std::function<void(std::size_t)>& onAction) {
+    // The game window brings the video system up again with its own settings afterwards.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return dialog.cancelButton;
+    std::size_t result = dialog.cancelButton;
+    {
+        Dialog window(dialog, onAction);
+        if (window.open()) result = window.run();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return result;
+}
+
+} // namespace platform

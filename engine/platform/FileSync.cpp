@@ -1,0 +1,11 @@
+#include "engine/platform/FileSync.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+bool syncFile(std::FILE* file) {
+    return fsync(fileno(file)) == 0;
+}
+
+} // namespace platform

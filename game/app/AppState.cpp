@@ -1,0 +1,3 @@
+#include "game/app/AppState.h"
+
+AppState theApp;
