@@ -11,6 +11,8 @@ struct Seams {
     std::function<void(const std::string&, const std::string&)> messageBoxSink;
     std::function<std::uint32_t()> clockNow;
     std::function<void(std::uint32_t)> clockSleep;
+    bool rectangleTexturesHidden = false;
+    std::function<ScriptedInput&()> inputSource;
 };
 
 Seams& seams() {
@@ -31,6 +33,10 @@ void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32
 }
 void setAlwaysForeground(bool on) { seams().alwaysForeground = on; }
 void setWindowFault(WindowFault fault) { seams().windowFault = fault; }
+void setRectangleTexturesHidden(bool hidden) { seams().rectangleTexturesHidden = hidden; }
+void setInputSource(std::function<ScriptedInput&()> source) {
+    seams().inputSource = std::move(source);
+}
 void resetAll() { seams() = Seams{}; }
 
 void runFrameHook() {
@@ -44,5 +50,7 @@ const std::function<void(const std::string&, const std::string&)>& messageBoxSin
 }
 const std::function<std::uint32_t()>& clockNow() { return seams().clockNow; }
 const std::function<void(std::uint32_t)>& clockSleep() { return seams().clockSleep; }
+bool rectangleTexturesHidden() { return seams().rectangleTexturesHidden; }
+const std::function<ScriptedInput&()>& inputSource() { return seams().inputSource; }
 
 } // namespace platform::seams
