@@ -1,6 +1,7 @@
 #include "engine/display/KDisplay.h"
 
 #include "engine/graphics/KGraphic.h"
+#include "engine/input/KControls.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/OpenGL.h"
 #include "engine/platform/Process.h"
@@ -52,6 +53,7 @@ KDisplay::KDisplay() {
 }
 
 KDisplay::~KDisplay() {
+    KControls::showMouse();
     platform::deleteGLContext();
     if (savedMode_.valid) platform::leaveFullScreenMode();
     platform::destroyGameWindow();
@@ -76,12 +78,15 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     if (fullScreen_) changeDisplayMode();
     setTitle(title);
     platform::showWindow();
+    KControls::init();
 
     const bool madeContext = makeContext(format);
     // Without a context nothing is drawn by the hardware, so the driver notice must follow.
     if (!madeContext) accelerated_ = false;
     readExtensions();
     KGraphic::SetScreenSize(width, height, depth);
+    // Input finds the window through the context, which exists only now.
+    KControls::init();
     findExecutableFolder();
 
     glClearColor(0, 0, 0, 1);

@@ -11,6 +11,8 @@ struct Seams {
     std::function<void(const std::string&, const std::string&)> messageBoxSink;
     std::function<std::uint32_t()> clockNow;
     std::function<void(std::uint32_t)> clockSleep;
+    bool rectangleTexturesHidden = false;
+    std::function<ScriptedInput&()> inputSource;
 };
 
 Seams& seams() {
@@ -39,6 +41,12 @@ void setAlwaysForeground(bool on) {
 void setWindowFault(WindowFault fault) {
     seams().windowFault = fault;
 }
+void setRectangleTexturesHidden(bool hidden) {
+    seams().rectangleTexturesHidden = hidden;
+}
+void setInputSource(std::function<ScriptedInput&()> source) {
+    seams().inputSource = std::move(source);
+}
 void resetAll() {
     seams() = Seams{};
 }
@@ -63,6 +71,12 @@ const std::function<std::uint32_t()>& clockNow() {
 }
 const std::function<void(std::uint32_t)>& clockSleep() {
     return seams().clockSleep;
+}
+bool rectangleTexturesHidden() {
+    return seams().rectangleTexturesHidden;
+}
+const std::function<ScriptedInput&()>& inputSource() {
+    return seams().inputSource;
 }
 
 } // namespace platform::seams
