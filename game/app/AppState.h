@@ -1,16 +1,23 @@
 #pragma once
 // The application's program-wide state: preferences, start-up settings and what the screens
 // keep between visits.
+#include "engine/graphics/KBitmapFont.h"
+#include "engine/graphics/KGraphic.h"
 #include "game/app/Preferences.h"
 #include "game/app/Settings.h"
 
 #include <cstdint>
+#include <memory>
 
 struct AppState {
     Preferences preferences = defaultPreferences();
     StartupSettings settings;
     // Selected main menu item: 1 Play, 2 Options, 3 Quit.
     std::int32_t menuItem = 1;
+    // The game's own mouse pointer, while the screen sequence runs.
+    std::unique_ptr<KGraphic> pointerPicture;
+    // Created by the first screen sequence and kept for the rest of the program.
+    std::unique_ptr<KBitmapFont> gameFont;
     // Display mode asked for by the last F press in the main menu.
     bool fullScreenToggle = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/platform/Process.h"
 #include "engine/system/KLog.h"
 #include "engine/system/Paths.h"
+#include "game/app/AppState.h"
+#include "game/app/StartupDialog.h"
 
 namespace {
 
@@ -22,9 +24,10 @@ int runOruVek() {
     KLog log(2);
     platform::installQuitSignals();
     findExecutableFolder();
+    if (!runStartupDialog()) return 0;
 
     theDisplay = new KDisplay;
-    theDisplay->createWindow(800, 600, 16, true, "Oru-Vek");
+    theDisplay->createWindow(800, 600, 16, theApp.settings.windowed != 0, "Oru-Vek");
     KGraphic::setSmoothing(true);
 
     runScreens();

@@ -1,0 +1,54 @@
+#include "game/app/ScreenInput.h"
+
+#include "engine/display/KDisplay.h"
+#include "engine/input/KControls.h"
+#include "engine/platform/Clock.h"
+#include "game/app/AppState.h"
+
+namespace {
+
+// The pointer counts as on the screen up to and including these coordinates.
+constexpr int kPointerRight = 800;
+constexpr int kPointerBottom = 600;
+
+} // namespace
+
+bool gamepadEnabled() {
+    return theApp.settings.gamepad == 1;
+}
+
+bool isPadFireHeld() {
+    return gamepadEnabled() &&
+           (KControls::isJoyButtonDown(0, 1) || KControls::isJoyButtonDown(0, 2));
+}
+
+bool isConfirmKeyHeld() {
+    return KControls::isKeyDown(keys::kSpace) || KControls::isKeyDown(keys::kReturn) ||
+           KControls::isKeyDown(keys::kZ) || KControls::isKeyDown(keys::kLeftCtrl) ||
+           isPadFireHeld();
+}
+
+bool isConfirmHeld() {
+    return isConfirmKeyHeld() || KControls::isMouseDown();
+}
+
+void waitWhile(const std::function<bool()>& held) {
+    while (held()) {
+        theDisplay->pumpMessage();
+        if (theDisplay->isQuitRequested()) return;
+        platform::sleepMilliseconds(1); // a wait for a person, not for the processor
+    }
+}
+
+void drawPointer() {
+    KGraphic* pointer = theApp.pointerPicture.get();
+    if (!pointer) return;
+    const auto x = static_cast<std::int16_t>(KControls::getMouseX());
+    const auto y = static_cast<std::int16_t>(KControls::getMouseY());
+    if (x < 0 || y < 0 || x > kPointerRight || y > kPointerBottom) {
+        KControls::showMouse();
+        return;
+    }
+    KControls::hideMouse();
+    pointer->blit(0, 0, pointer->getWidth(), pointer->getHeight(), x, y);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Input tests and waits shared by the screens.
+#include <cstdint>
+#include <functional>
+
+namespace keys {
+inline constexpr std::uint8_t kLeft = 0;
+inline constexpr std::uint8_t kUp = 1;
+inline constexpr std::uint8_t kDown = 2;
+inline constexpr std::uint8_t kRight = 3;
+inline constexpr std::uint8_t kSpace = 4;
+inline constexpr std::uint8_t kReturn = 7;
+inline constexpr std::uint8_t kLeftCtrl = 9;
+inline constexpr std::uint8_t kEscape = 24;
+inline constexpr std::uint8_t kF = 30;
+inline constexpr std::uint8_t kZ = 50;
+} // namespace keys
+
+// Whether the player asked for joystick 0 in the start-up dialog.
+bool gamepadEnabled();
+// Joystick 0's buttons 1 and 2, when the gamepad is in use.
+bool isPadFireHeld();
+// Space, Return, Z, left Ctrl or the gamepad's fire buttons.
+bool isConfirmKeyHeld();
+// isConfirmKeyHeld or the left mouse button.
+bool isConfirmHeld();
+// Handles window messages until `held` answers false or a quit is requested.
+void waitWhile(const std::function<bool()>& held);
+// Remembers whether an input was held in the previous frame, to see the frame it is pressed.
+class PressDetector {
+public:
+    bool pressed(bool heldNow) {
+        const bool press = heldNow && !heldBefore_;
+        heldBefore_ = heldNow;
+        return press;
+    }
+
+private:
+    bool heldBefore_ = false;
+};
+// The game's own mouse pointer; outside the screen area the system pointer is shown instead.
+void drawPointer();

@@ -1,0 +1,130 @@
+#include "game/app/StartupDialog.h"
+
+#include "engine/platform/DialogSeams.h"
+#include "game/app/AppState.h"
+#include "tests/game/app/ProgramFolder.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::DialogDescription;
+using Input = platform::seams::DialogInput;
+using Kind = Input::Kind;
+
+// Plays the dialog a list of steps and notes what it showed at each turn.
+struct DialogScript {
+    struct Step {
+        Kind kind;
+        std::string control; // the label clicked; none: the point below
+        int x = 0;
+        int y = 0;
+    };
+    std::deque<Step> steps;
+    std::vector<DialogDescription> seen;
+
+    explicit DialogScript(std::deque<Step> script) : steps(std::move(script)) {
+        platform::seams::setDialogScript([this](const DialogDescription& dialog) {
+            seen.push_back(dialog);
+            if (steps.empty()) return Input{Kind::escapeKey};
+            const Step step = steps.front();
+            steps.pop_front();
+            if (step.kind != Kind::click) return Input{step.kind};
+            return step.control.empty() ? Input{Kind::click, step.x, step.y}
+                                        : click(dialog, step.control);
+        });
+    }
+    ~DialogScript() { platform::seams::setDialogScript(nullptr); }
+
+    static Input click(const DialogDescription& dialog, const std::string& label) {
+        auto centre = [](const platform::DialogRect& r) {
+            return Input{Kind::click, r.x + r.width / 2, r.y + r.height / 2};
+        };
+        for (const auto& box : dialog.checkBoxes) {
+            if (box.label == label) return centre(box.area);
+        }
+        for (const auto& button : dialog.buttons) {
+            if (button.label == label) return centre(button.area);
+        }
+        ADD_FAILURE() << "no control " << label;
+        return {};
+    }
+    bool checked(std::size_t turn, const std::string& label) const {
+        for (const auto& box : seen.at(turn).checkBoxes) {
+            if (box.label == label) return box.checked;
+        }
+        ADD_FAILURE() << "no check box " << label;
+        return false;
+    }
+};
+
+std::vector<unsigned char> byte(unsigned char value) {
+    return {value};
+}
+
+TEST(StartupDialog, ShowsItsCaptionControlsAndStartsUncheckedWithoutFiles) {
+    ProgramFolder folder;
+    DialogScript script({{Kind::returnKey, ""}});
+    EXPECT_TRUE(runStartupDialog());
+    ASSERT_EQ(script.seen.size(), 1u);
+    const DialogDescription& dialog = script.seen[0];
+    EXPECT_EQ(dialog.caption, "Welcome to Oru-Vek !");
+    std::vector<std::string> labels;
+    for (const auto& button : dialog.buttons) labels.push_back(button.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Play", "Quit", "Help"}));
+    EXPECT_FALSE(script.checked(0, "Play Full Screen"));
+    EXPECT_FALSE(script.checked(0, "Use gamepad"));
+    EXPECT_EQ(folder.read("data/fullscreen.stt"), byte(1));
+    EXPECT_EQ(folder.read("data/gamepad.stt"), byte(0));
+    EXPECT_EQ(theApp.settings.windowed, 1);
+}
+
+TEST(StartupDialog, PlayStoresTheCheckBoxesAsTheSettings) {
+    ProgramFolder folder;
+    DialogScript script(
+        {{Kind::click, "Play Full Screen"}, {Kind::click, "Use gamepad"}, {Kind::click, "Play"}});
+    EXPECT_TRUE(runStartupDialog());
+    EXPECT_TRUE(script.checked(2, "Play Full Screen"));
+    EXPECT_TRUE(script.checked(2, "Use gamepad"));
+    EXPECT_EQ(theApp.settings.windowed, 0);
+    EXPECT_EQ(theApp.settings.gamepad, 1);
+    EXPECT_EQ(folder.read("data/fullscreen.stt"), byte(0));
+    EXPECT_EQ(folder.read("data/gamepad.stt"), byte(1));
+}
+
+TEST(StartupDialog, QuitEscapeAndClosingWriteBackTheSettingsAsRead) {
+    for (const Kind ending : {Kind::click, Kind::escapeKey, Kind::close}) {
+        ProgramFolder folder;
+        folder.write("data/fullscreen.stt", byte(0));
+        folder.write("data/gamepad.stt", byte(1));
+        DialogScript script(
+            {{Kind::click, "Play Full Screen"}, {Kind::click, "Use gamepad"}, {ending, "Quit"}});
+        EXPECT_FALSE(runStartupDialog());
+        EXPECT_TRUE(script.checked(0, "Play Full Screen"));
+        EXPECT_TRUE(script.checked(0, "Use gamepad"));
+        EXPECT_FALSE(script.checked(2, "Play Full Screen"));
+        EXPECT_EQ(folder.read("data/fullscreen.stt"), byte(0));
+        EXPECT_EQ(folder.read("data/gamepad.stt"), byte(1));
+    }
+}
+
+TEST(StartupDialog, HelpLeavesTheDialogOpen) {
+    ProgramFolder folder;
+    DialogScript script({{Kind::click, "Help"}, {Kind::click, "Play"}});
+    EXPECT_TRUE(runStartupDialog());
+    EXPECT_EQ(script.seen.size(), 2u);
+}
+
+TEST(StartupDialog, AClickBesideEveryControlChangesNothing) {
+    ProgramFolder folder;
+    DialogScript script({{Kind::click, "", 2, 2}, {Kind::returnKey, ""}});
+    EXPECT_TRUE(runStartupDialog());
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_FALSE(script.checked(1, "Play Full Screen"));
+    EXPECT_FALSE(script.checked(1, "Use gamepad"));
+}
+
+} // namespace
