@@ -1,0 +1,67 @@
+#pragma once
+// Drives the real screen loops frame by frame: `everyFrame` runs at the start of every flip
+// and sets what the devices report for the next frame; a wait for a release (a sleep inside
+// a screen) lets go of every key and button, as a person would. A runaway loop is ended by a
+// quit request after `frameLimit` frames.
+#include "engine/display/KDisplay.h"
+#include "engine/platform/TestSeams.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+namespace usb {
+inline constexpr std::uint16_t kRight = 79;
+inline constexpr std::uint16_t kLeft = 80;
+inline constexpr std::uint16_t kDown = 81;
+inline constexpr std::uint16_t kUp = 82;
+inline constexpr std::uint16_t kReturn = 40;
+inline constexpr std::uint16_t kEscape = 41;
+inline constexpr std::uint16_t kSpace = 44;
+inline constexpr std::uint16_t kF = 9;
+} // namespace usb
+
+class ScreenScript {
+public:
+    using Input = platform::seams::ScriptedInput;
+    using Step = std::function<void(int frame, Input& input)>;
+
+    explicit ScreenScript(Step everyFrame, int frameLimit = 3000)
+        : everyFrame_(std::move(everyFrame)), frameLimit_(frameLimit) {
+        namespace seams = platform::seams;
+        seams::setInputSource([this]() -> Input& { return input; });
+        seams::setFrameHook([this] {
+            ++frame;
+            if (everyFrame_) everyFrame_(frame, input);
+            if (frame >= frameLimit_) theDisplay->requestQuit();
+        });
+        seams::setClock([this] { return now++; },
+                        [this](std::uint32_t ms) {
+                            now += ms;
+                            ++waits;
+                            input.keysHeld.clear();
+                            input.mouseButton = false;
+                        });
+    }
+    ~ScreenScript() {
+        namespace seams = platform::seams;
+        seams::setInputSource(nullptr);
+        seams::setFrameHook(nullptr);
+        seams::setClock(nullptr, nullptr);
+    }
+    ScreenScript(const ScreenScript&) = delete;
+    ScreenScript& operator=(const ScreenScript&) = delete;
+
+    static void hold(Input& input, std::initializer_list<std::uint16_t> keys) {
+        input.keysHeld.assign(keys.begin(), keys.end());
+    }
+
+    Input input;
+    int frame = 0;
+    int waits = 0;
+    std::uint32_t now = 0;
+
+private:
+    Step everyFrame_;
+    int frameLimit_;
+};
