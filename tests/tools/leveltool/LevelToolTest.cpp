@@ -7,6 +7,7 @@
 #include "tools/leveltool/LevelPreview.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,17 @@ namespace fs = std::filesystem;
 namespace seams = platform::seams;
 
 namespace {
+
+// Cairo and fontconfig keep their font caches for the life of the process; hand them back so that the leak
+// check sees only what the tool itself leaves.
+class CairoCaches : public ::testing::Environment {
+public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const cairoCaches = ::testing::AddGlobalTestEnvironment(new CairoCaches);
 
 // Every construct of the format at least once.
 constexpr const char* kFullSource = R"(# comment line
