@@ -7,9 +7,9 @@
 #include "tools/leveltool/LevelPreview.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <cstring>
 #include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,16 +22,16 @@ namespace seams = platform::seams;
 
 namespace {
 
-// Cairo and fontconfig keep their font caches for the life of the process; hand them back so that the leak
-// check sees only what the tool itself leaves.
-class CairoCaches : public ::testing::Environment {
+// Cairo and fontconfig keep their font caches for the life of the process; hand them back so that
+// the leak check sees only what the tool itself leaves.
+class FontCaches : public ::testing::Environment {
 public:
     void TearDown() override {
         cairo_debug_reset_static_data();
         FcFini();
     }
 };
-const auto* const cairoCaches = ::testing::AddGlobalTestEnvironment(new CairoCaches);
+const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 // Every construct of the format at least once.
 constexpr const char* kFullSource = R"(# comment line
