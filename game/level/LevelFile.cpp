@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kFreshLevelLength = 480;
-
 void setIfWanted(float* out, float value) {
     if (out) *out = value;
 }

@@ -41,7 +41,7 @@ public:
     std::span<const PathPoint> pathPoints(int i) const;
     void releasePath(int i);
 
-    // The whole record, for the level tool and the wave runtime's wipe.
+    // The whole record: its title, and the fields the wave runtime changes in place.
     LevelFileRecord& record() { return *record_; }
     const LevelFileRecord& record() const { return *record_; }
 

@@ -9,6 +9,12 @@ inline constexpr int kAliensPerLayer = 32;
 inline constexpr int kMaxSegments = 10;
 inline constexpr std::size_t kLevelFileSize = 238120;
 inline constexpr std::size_t kLayerSize = 7424;
+// Paths and formation places are given in playfield pixels, y growing downwards.
+inline constexpr int kPlayfieldWidth = 800;
+inline constexpr int kPlayfieldHeight = 600;
+// A new record's level length, and how far above the length a level's scroll counter starts.
+inline constexpr std::int32_t kFreshLevelLength = 480;
+inline constexpr std::int32_t kScrollStartLead = 80;
 
 // One derived point of a path (run time only).
 struct PathPoint {

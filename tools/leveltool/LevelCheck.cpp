@@ -11,14 +11,12 @@
 
 namespace {
 
-constexpr float kPlayfieldWidth = 800;
-constexpr float kPlayfieldHeight = 600;
 constexpr int kLastKind = 22;
 constexpr int kLargestKind = 22; // starts in its own behaviour, never on the path
-constexpr int kScrollLead = 80;  // the scroll counter starts at levelLength + 80
 
 bool onPlayfield(float x, float y) {
-    return x >= 0 && x <= kPlayfieldWidth && y >= 0 && y <= kPlayfieldHeight;
+    return x >= 0 && x <= static_cast<float>(kPlayfieldWidth) && y >= 0 &&
+           y <= static_cast<float>(kPlayfieldHeight);
 }
 
 std::string misread(const std::string& what, const std::string& stored, const std::string& read) {
@@ -71,7 +69,7 @@ void checkLayer(const LevelFileRecord& level, int i, std::vector<std::string>& f
     const LevelLayer& layer = level.layers[i];
     const std::string place = "layer " + std::to_string(i) + ": ";
     checkSegmentCount(layer, place, findings);
-    const int start = level.levelLength + kScrollLead;
+    const int start = level.levelLength + kScrollStartLead;
     if (layer.trigger > start) {
         findings.push_back(place + "trigger " + std::to_string(layer.trigger) +
                            " lies beyond the level's start (" + std::to_string(start) +

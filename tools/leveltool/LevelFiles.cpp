@@ -3,6 +3,7 @@
 #include "game/level/LevelByteOrder.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -20,6 +21,10 @@ bool readBytes(const std::string& path, std::vector<char>& bytes, std::string& e
 }
 
 bool writeBytes(const std::string& path, const void* data, std::size_t size, std::string& error) {
+    // Content builds write into folders of their own.
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     out.close();

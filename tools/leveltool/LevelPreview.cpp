@@ -14,13 +14,10 @@
 
 namespace {
 
-constexpr int kPlayfieldWidth = 800;
-constexpr int kPlayfieldHeight = 600;
 constexpr int kLegendWidth = 380;
 constexpr int kArrowSpacing = 40; // path points between two direction arrows
 constexpr double kDiveStartX = 400;
 constexpr double kDiveStartY = 100;
-constexpr int kScrollLead = 80;
 
 struct Colour {
     double r, g, b;
@@ -165,7 +162,7 @@ bool drawLevelPreview(const LevelFileRecord& stored, const std::string& pngPath,
         setColour(cr, kLayerColours[i % kLayerColours.size()]);
         text(cr, legendX, y,
              "layer " + std::to_string(i) + ": trigger " + std::to_string(layer.trigger) + ", " +
-                 startText(layer.trigger, level->levelLength + kScrollLead) + ", " +
+                 startText(layer.trigger, level->levelLength + kScrollStartLead) + ", " +
                  std::to_string(present) + " aliens");
         y += 18;
     }

@@ -118,7 +118,7 @@ bool Parser::header(const std::vector<Token>& t, std::string& error) {
     if (t[0].text == "level") {
         source_.kind = LevelContent::Kind::level;
         source_.level = std::make_unique<LevelFileRecord>();
-        source_.level->levelLength = 480;
+        source_.level->levelLength = kFreshLevelLength;
     } else if (t[0].text == "kamikaze") {
         source_.kind = LevelContent::Kind::kamikaze;
         source_.path = {};
