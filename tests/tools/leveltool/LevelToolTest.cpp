@@ -282,22 +282,42 @@ layer
     EXPECT_NE(out.str().find("the path has 1 point(s)"), std::string::npos);
 }
 
-TEST_F(LevelToolTest, PreviewDrawsThePaths) {
-    ASSERT_EQ(run({"preview", writeFile("two.txt", kTwoWaves), file("two.png")}), 0) << err.str();
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file("two.png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    const auto pixel = [&](int x, int y) {
-        const unsigned char* row = cairo_image_surface_get_data(png) +
-                                   (y + kPreviewMargin) * cairo_image_surface_get_stride(png);
+// A preview's pixel at playfield position (x, y), as 0xRRGGBB.
+class Preview {
+public:
+    explicit Preview(const std::string& png)
+        : surface_(cairo_image_surface_create_from_png(png.c_str())) {}
+    ~Preview() { cairo_surface_destroy(surface_); }
+    bool valid() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    std::uint32_t pixel(int x, int y) const {
+        const unsigned char* row = cairo_image_surface_get_data(surface_) +
+                                   (y + kPreviewMargin) * cairo_image_surface_get_stride(surface_);
         std::uint32_t value;
         std::memcpy(&value, row + 4 * (x + kPreviewMargin), sizeof value);
         return value & 0xffffffu;
-    };
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+TEST_F(LevelToolTest, PreviewDrawsThePaths) {
+    ASSERT_EQ(run({"preview", writeFile("two.txt", kTwoWaves), file("two.png")}), 0) << err.str();
+    const Preview level(file("two.png"));
+    ASSERT_TRUE(level.valid());
     // Layer 0 runs straight down x = 400; the playfield beside it is plain.
-    EXPECT_GT(pixel(400, 300) >> 16, 0xc0u);
-    EXPECT_EQ(pixel(450, 300), pixel(450, 590));
-    EXPECT_NE(pixel(400, 300), pixel(450, 300));
-    cairo_surface_destroy(png);
+    EXPECT_GT(level.pixel(400, 300) >> 16, 0xc0u);
+    EXPECT_EQ(level.pixel(450, 300), level.pixel(450, 590));
+    EXPECT_NE(level.pixel(400, 300), level.pixel(450, 300));
+
+    // A dive path is drawn from (400, 100): this one runs 200 pixels to the right.
+    ASSERT_EQ(run({"preview", writeFile("dive.txt", "kamikaze\nsegment 0 0 60 0 120 0 200 0\n"),
+                   file("dive.png")}),
+              0);
+    const Preview dive(file("dive.png"));
+    ASSERT_TRUE(dive.valid());
+    EXPECT_NE(dive.pixel(500, 100), dive.pixel(500, 300));
+    EXPECT_EQ(dive.pixel(500, 300), dive.pixel(300, 100));
 }
 
 TEST_F(LevelToolTest, HelpAndUsage) {
