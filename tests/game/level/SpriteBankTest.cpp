@@ -104,7 +104,11 @@ TEST_F(SpriteBankTest, MissingListLeavesTheBankEmpty) {
 TEST_F(SpriteBankTest, NumbersFrom150OnAreNotRead) {
     writePicture("one.tga", 1, 1);
     std::vector<std::string> lines{"[ALIENSGFX]"};
-    for (int n = 1; n <= 150; ++n) lines.push_back("A" + std::to_string(n) + "=one.tga");
+    for (int n = 1; n <= 150; ++n) {
+        std::string line = "A";
+        line += std::to_string(n) + "=one.tga";
+        lines.push_back(line);
+    }
     writeList(lines);
     loadSpriteBank(bank);
     EXPECT_EQ(widthOf(149), 1.0f);
