@@ -98,6 +98,24 @@ TEST_F(ScriptedControlsTest, MouseAndJoystickFollowTheScript) {
     EXPECT_FALSE(KControls::isJoyLeft(0));
 }
 
+TEST(InputScript, StepsOneStatePerFrameAndReleasesEverythingAfterIt) {
+    TestDisplay screen;
+    seams::ScriptedInput enter, space;
+    enter.keysHeld = {40};
+    space.keysHeld = {44};
+    space.mouseButton = true;
+    seams::setInputScript({enter, space});
+    EXPECT_TRUE(KControls::isKeyDown(7));
+    EXPECT_FALSE(KControls::isKeyDown(4));
+    screen.display().flip(false);
+    EXPECT_FALSE(KControls::isKeyDown(7));
+    EXPECT_TRUE(KControls::isKeyDown(4));
+    EXPECT_TRUE(KControls::isMouseDown());
+    screen.display().flip(false);
+    EXPECT_FALSE(KControls::isKeyDown(4));
+    EXPECT_FALSE(KControls::isMouseDown());
+}
+
 class RealControlsTest : public testing::Test {
 protected:
     TestDisplay screen;
