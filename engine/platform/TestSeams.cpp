@@ -32,8 +32,12 @@ Seams& seams() {
 
 } // namespace
 
-void setFrameHook(std::function<void()> hook) { seams().frameHook = std::move(hook); }
-void setPacingEnabled(bool enabled) { seams().pacing = enabled; }
+void setFrameHook(std::function<void()> hook) {
+    seams().frameHook = std::move(hook);
+}
+void setPacingEnabled(bool enabled) {
+    seams().pacing = enabled;
+}
 void setMessageBoxSink(std::function<void(const std::string&, const std::string&)> sink) {
     seams().messageBoxSink = std::move(sink);
 }
@@ -41,9 +45,15 @@ void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32
     seams().clockNow = std::move(now);
     seams().clockSleep = std::move(sleep);
 }
-void setAlwaysForeground(bool on) { seams().alwaysForeground = on; }
-void setWindowFault(WindowFault fault) { seams().windowFault = fault; }
-void setRectangleTexturesHidden(bool hidden) { seams().rectangleTexturesHidden = hidden; }
+void setAlwaysForeground(bool on) {
+    seams().alwaysForeground = on;
+}
+void setWindowFault(WindowFault fault) {
+    seams().windowFault = fault;
+}
+void setRectangleTexturesHidden(bool hidden) {
+    seams().rectangleTexturesHidden = hidden;
+}
 void setInputSource(std::function<ScriptedInput&()> source) {
     seams().inputSource = std::move(source);
     seams().inputScript.reset();
@@ -54,21 +64,37 @@ void setInputScript(std::vector<ScriptedInput> frames) {
     seams().inputSource = [script]() -> ScriptedInput& { return script->current(); };
     seams().inputScript = std::move(script);
 }
-void resetAll() { seams() = Seams{}; }
+void resetAll() {
+    seams() = Seams{};
+}
 
 void runFrameHook() {
     if (seams().frameHook) seams().frameHook();
     if (seams().inputScript) ++seams().inputScript->frame;
 }
-bool pacingEnabled() { return seams().pacing; }
-bool alwaysForeground() { return seams().alwaysForeground; }
-WindowFault windowFault() { return seams().windowFault; }
+bool pacingEnabled() {
+    return seams().pacing;
+}
+bool alwaysForeground() {
+    return seams().alwaysForeground;
+}
+WindowFault windowFault() {
+    return seams().windowFault;
+}
 const std::function<void(const std::string&, const std::string&)>& messageBoxSink() {
     return seams().messageBoxSink;
 }
-const std::function<std::uint32_t()>& clockNow() { return seams().clockNow; }
-const std::function<void(std::uint32_t)>& clockSleep() { return seams().clockSleep; }
-bool rectangleTexturesHidden() { return seams().rectangleTexturesHidden; }
-const std::function<ScriptedInput&()>& inputSource() { return seams().inputSource; }
+const std::function<std::uint32_t()>& clockNow() {
+    return seams().clockNow;
+}
+const std::function<void(std::uint32_t)>& clockSleep() {
+    return seams().clockSleep;
+}
+bool rectangleTexturesHidden() {
+    return seams().rectangleTexturesHidden;
+}
+const std::function<ScriptedInput&()>& inputSource() {
+    return seams().inputSource;
+}
 
 } // namespace platform::seams
