@@ -155,7 +155,6 @@ std::string ownXWindow() {
 // A key pressed by the X server is seen by the very next query, without a frame in between.
 // It is sent to this program's window, whatever other test windows share the display.
 TEST_F(RealControlsTest, KeyQueryReadsTheLiveKeyboard) {
-    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "needs xdotool";
     const std::string window = ownXWindow();
     ASSERT_FALSE(window.empty());
     const auto key = [&](const char* action) {
