@@ -88,7 +88,8 @@ bool KSample::loadWav(const char* path) {
     const WavChunks chunks = findWavChunks(image);
     if (chunks.dataBytes <= 0) return false;
     format_ = chunks.format;
-    return fillVoices(image.data() + chunks.dataOffset, static_cast<std::uint32_t>(chunks.dataBytes));
+    return fillVoices(image.data() + chunks.dataOffset,
+                      static_cast<std::uint32_t>(chunks.dataBytes));
 }
 
 bool KSample::loadOgg(const char* path) {

@@ -104,7 +104,8 @@ void KSample::runStream() {
 
 void KSample::refillHalf(int half) {
     if (!voices_[0]) return;
-    std::uint8_t* region = voices_[0]->lock(static_cast<std::uint32_t>(half) * kHalfBytes, kHalfBytes);
+    std::uint8_t* region =
+        voices_[0]->lock(static_cast<std::uint32_t>(half) * kHalfBytes, kHalfBytes);
     if (!region) return;
     std::memset(region, 0, kHalfBytes);
     long result = 0;

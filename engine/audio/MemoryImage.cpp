@@ -46,9 +46,13 @@ int seekImage(void* data, std::int64_t offset, int origin) {
     return 0;
 }
 
-int closeImage(void*) { return 0; }
+int closeImage(void*) {
+    return 0;
+}
 
-long tellImage(void* data) { return static_cast<long>(static_cast<MemoryImage*>(data)->position); }
+long tellImage(void* data) {
+    return static_cast<long>(static_cast<MemoryImage*>(data)->position);
+}
 
 OggSource imageSource(MemoryImage& image) {
     return {&image, readImage, seekImage, closeImage, tellImage};

@@ -51,7 +51,8 @@ WavChunks findWavChunks(std::span<const std::uint8_t> image) {
             if (i + kChunkHeaderBytes <= size) {
                 const auto stored = static_cast<std::int32_t>(readAt<std::uint32_t>(image, i + 4));
                 const auto present = static_cast<std::int64_t>(size - found.dataOffset);
-                found.dataBytes = static_cast<std::int32_t>(std::min<std::int64_t>(stored, present));
+                found.dataBytes =
+                    static_cast<std::int32_t>(std::min<std::int64_t>(stored, present));
             }
             break;
         }

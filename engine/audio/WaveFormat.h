@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct WaveFormat {
-    std::uint16_t formatTag;     // 1: PCM
+    std::uint16_t formatTag; // 1: PCM
     std::uint16_t channels;
     std::uint32_t samplesPerSecond;
     std::uint32_t averageBytesPerSecond;

@@ -157,8 +157,8 @@ void SoundBuffer::advance() {
 void SoundBuffer::notifyCrossings(std::uint32_t from, std::uint32_t to) const {
     const bool wrapped = to < from;
     for (const auto& n : notifications_) {
-        const bool crossed = wrapped ? (n.offset > from || n.offset <= to)
-                                     : (n.offset > from && n.offset <= to);
+        const bool crossed =
+            wrapped ? (n.offset > from || n.offset <= to) : (n.offset > from && n.offset <= to);
         if (crossed) n.event->signal();
     }
 }

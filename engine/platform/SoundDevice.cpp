@@ -58,12 +58,15 @@ bool openSoundDevice() {
     auto& d = device();
     if (d.open) return true;
     switch (soundtest::chosenDevice()) {
-    case soundtest::Device::none: return false;
+    case soundtest::Device::none:
+        return false;
     case soundtest::Device::onDemand:
         SoundMixer::instance().setRate(soundtest::chosenRate());
         d.open = true;
         return true;
-    case soundtest::Device::system: d.open = openSystemOutput(); return d.open;
+    case soundtest::Device::system:
+        d.open = openSystemOutput();
+        return d.open;
     }
     return false;
 }
@@ -79,8 +82,12 @@ void closeSoundDevice() {
     d.open = false;
 }
 
-bool soundDeviceIsOpen() { return device().open; }
+bool soundDeviceIsOpen() {
+    return device().open;
+}
 
-void raiseThisThreadPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -5); }
+void raiseThisThreadPriority() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -5);
+}
 
 } // namespace platform

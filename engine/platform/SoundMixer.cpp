@@ -24,7 +24,9 @@ SoundMixer& SoundMixer::instance() {
     return mixer;
 }
 
-void SoundMixer::useSystemLock(std::uint32_t deviceId) { systemDevice_ = deviceId; }
+void SoundMixer::useSystemLock(std::uint32_t deviceId) {
+    systemDevice_ = deviceId;
+}
 
 void SoundMixer::lock() {
     if (systemDevice_ != 0) {
@@ -42,9 +44,13 @@ void SoundMixer::unlock() {
     }
 }
 
-void SoundMixer::add(SoundBuffer* buffer) { buffers_.push_back(buffer); }
+void SoundMixer::add(SoundBuffer* buffer) {
+    buffers_.push_back(buffer);
+}
 
-void SoundMixer::remove(SoundBuffer* buffer) { std::erase(buffers_, buffer); }
+void SoundMixer::remove(SoundBuffer* buffer) {
+    std::erase(buffers_, buffer);
+}
 
 void SoundMixer::mix(std::int16_t* out, int frames) {
     double sum[kChunkFrames * kChannels];

@@ -42,7 +42,11 @@ std::uint64_t writeCount() {
     return SoundMixer::instance().writes();
 }
 
-Device chosenDevice() { return device; }
-std::uint32_t chosenRate() { return deviceRate; }
+Device chosenDevice() {
+    return device;
+}
+std::uint32_t chosenRate() {
+    return deviceRate;
+}
 
 } // namespace platform::soundtest

@@ -36,7 +36,10 @@ inline std::vector<std::int16_t> mixFrames(int frames) {
     return out;
 }
 
-inline std::string fixture(const char* name) { return std::string(ORUVEK_FIXTURES) + "/" + name; }
+// The audio fixtures, also for tests in other folders.
+inline std::string fixture(const char* name) {
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+}
 
 inline std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -45,7 +48,8 @@ inline std::vector<std::uint8_t> readBytes(const std::string& path) {
 
 inline void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // What the mixer makes of one 16-bit sample at a volume in hundredths of a decibel.

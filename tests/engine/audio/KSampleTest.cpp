@@ -1,4 +1,5 @@
 #include "engine/audio/KSample.h"
+
 #include "engine/platform/SoundDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
@@ -81,8 +82,8 @@ TEST_F(KSampleTest, FilesItCannotPlayFailAndLeaveTheSampleEmpty) {
 }
 
 TEST_F(KSampleTest, VoiceCountIsClampedToOneToNine) {
-    const std::pair<std::int32_t, std::size_t> cases[] = {{-3, 1}, {0, 1}, {1, 1}, {4, 4},
-                                                          {9, 9},  {12, 9}};
+    const std::pair<std::int32_t, std::size_t> cases[] = {{-3, 1}, {0, 1}, {1, 1},
+                                                          {4, 4},  {9, 9}, {12, 9}};
     for (const auto& [asked, voices] : cases) {
         KSample sample;
         ASSERT_TRUE(sample.load(tone().c_str(), 80, false, asked));
@@ -143,9 +144,9 @@ TEST_F(KSampleTest, VolumeIsScaledByTheMasterAndLookedUpInTheTable) {
     struct Case {
         std::int32_t master, volume, hundredths;
     };
-    const Case cases[] = {{50, 70, -2630}, {100, 100, -200}, {100, 94, -1028}, {100, 2, -5623},
+    const Case cases[] = {{50, 70, -2630},  {100, 100, -200}, {100, 94, -1028}, {100, 2, -5623},
                           {100, 10, -4677}, {100, 50, -1862}, {100, 74, -1072}, {100, 1, -6623},
-                          {100, 0, -10000}, {0, 100, -10000}, {100, 150, -200},  {100, -5, -10000}};
+                          {100, 0, -10000}, {0, 100, -10000}, {100, 150, -200}, {100, -5, -10000}};
     KSample sample;
     ASSERT_TRUE(sample.load(tone().c_str(), 80, false, 2));
     for (const auto& c : cases) {

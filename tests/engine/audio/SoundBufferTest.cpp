@@ -1,4 +1,5 @@
 #include "engine/platform/SoundBuffer.h"
+
 #include "engine/platform/SoundDevice.h"
 #include "engine/platform/SoundEvent.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -140,7 +141,8 @@ TEST_F(SoundBufferTest, RefusesFormatsAndRegionsItCannotServe) {
         {1, 1, 400000, 2, 16} // and above it
     };
     for (const auto& format : unplayable) {
-        EXPECT_EQ(SoundBuffer::create(format, 64), nullptr) << format.channels << " " << format.rate;
+        EXPECT_EQ(SoundBuffer::create(format, 64), nullptr)
+            << format.channels << " " << format.rate;
     }
     EXPECT_EQ(SoundBuffer::create(kMono16, 2), nullptr);
 

@@ -1,4 +1,5 @@
 #include "engine/audio/WavChunks.h"
+
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>
