@@ -157,7 +157,7 @@ void KSample::setVolume(std::int32_t volume) {
 void KSample::applyVolume() {
     const auto& state = audioState();
     const std::int32_t master = isMusic_ ? state.musicMasterVolume : state.effectsMasterVolume;
-    const std::int32_t level = std::clamp(master * volume_ / 100, 0, 99);
+    const auto level = std::clamp<std::int64_t>(std::int64_t{master} * volume_ / 100, 0, 99);
     for (auto& voice : voices_) {
         if (!voice) break;
         voice->setVolume(-kAttenuation[level]);

@@ -36,7 +36,8 @@ std::unique_ptr<SoundBuffer> SoundBuffer::create(const SoundFormat& format, std:
 }
 
 SoundBuffer::SoundBuffer(const SoundFormat& format, std::uint32_t bytes)
-    : format_(format), data_(bytes, 0), frameCount_(bytes / format.blockAlign) {}
+    : format_(format), data_(bytes, format.bitsPerSample == 8 ? 0x80 : 0),
+      frameCount_(bytes / format.blockAlign) {}
 
 SoundBuffer::~SoundBuffer() {
     SoundLock lock;
@@ -75,8 +76,9 @@ void SoundBuffer::stop() {
 }
 
 void SoundBuffer::setPosition(std::uint32_t byteOffset) {
+    if (byteOffset >= size()) return;
     SoundLock lock;
-    frame_ = std::min(byteOffset / format_.blockAlign, frameCount_ > 0 ? frameCount_ - 1 : 0);
+    frame_ = byteOffset / format_.blockAlign;
     rateStep_ = 0;
 }
 

@@ -47,6 +47,7 @@ public:
     // goes back to position 0.
     void play(bool looping);
     void stop();
+    // A position outside the buffer is ignored.
     void setPosition(std::uint32_t byteOffset);
     std::uint32_t position() const;
     // Hundredths of a decibel, kVolumeSilent..kVolumeFull; values outside are clamped.

@@ -38,14 +38,14 @@ bool openSystemOutput() {
     wanted.channels = SoundMixer::kChannels;
     wanted.samples = kCallbackFrames;
     wanted.callback = fillOutput;
+    auto& mixer = SoundMixer::instance();
+    mixer.setRate(kSystemRate);
     // No format changes allowed: SDL converts our output to whatever the hardware wants.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (id == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    auto& mixer = SoundMixer::instance();
-    mixer.setRate(kSystemRate);
     mixer.useSystemLock(id);
     device().systemOutput = id;
     SDL_PauseAudioDevice(id, 0);

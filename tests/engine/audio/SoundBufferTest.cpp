@@ -52,6 +52,8 @@ TEST_F(SoundBufferTest, KeepsStereoChannelsApartAndReadsEightBitAroundTheMiddle)
     EXPECT_EQ(mixFrames(2), (std::vector<std::int16_t>{100, -100, 200, -200}));
 
     auto eightBit = SoundBuffer::create({1, 1, 8000, 1, 8}, 4);
+    eightBit->play(false); // a new buffer is silent in its own format
+    EXPECT_EQ(mixFrames(4), std::vector<std::int16_t>(8, 0));
     const std::uint8_t bytes[] = {128, 129, 127, 255};
     std::memcpy(eightBit->lock(0, 4), bytes, 4);
     eightBit->unlock();
