@@ -76,6 +76,16 @@ template <typename Condition> bool eventually(Condition condition) {
     return true;
 }
 
+// Plays one half of a stereo stream buffer and waits for the stream thread's answer to the
+// mark it crossed.
+inline std::vector<std::int16_t> playStreamHalf() {
+    constexpr int kHalfFrames = static_cast<int>(KSample::kHalfBytes / 4);
+    const auto writes = soundtest::writeCount();
+    auto out = mixFrames(kHalfFrames);
+    if (!eventually([&] { return soundtest::writeCount() > writes; })) out.clear();
+    return out;
+}
+
 // A folder of its own for files a test writes, removed with it.
 class TempFolder {
 public:

@@ -20,14 +20,6 @@ protected:
     }
     ~KSampleStreamTest() override { platform::seams::setMessageBoxSink(nullptr); }
 
-    // Plays one half and waits for the stream thread's answer to the mark it crossed.
-    static std::vector<std::int16_t> playHalf() {
-        const auto writes = soundtest::writeCount();
-        auto out = mixFrames(kHalfFrames);
-        EXPECT_TRUE(eventually([&] { return soundtest::writeCount() > writes; }));
-        return out;
-    }
-
     OnDemandAudio audio_{8000};
     std::vector<std::string> boxes_;
 };
@@ -57,11 +49,11 @@ TEST_F(KSampleStreamTest, DeliversTheDecodedPieceAndLoopsAtItsEnd) {
         music.playStream(true);
         EXPECT_TRUE(music.isPlaying());
         // The buffer starts silent; the two marks crossed meanwhile fill both halves.
-        EXPECT_EQ(playHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
-        EXPECT_EQ(playHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
+        EXPECT_EQ(playStreamHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
+        EXPECT_EQ(playStreamHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
         std::vector<std::int16_t> heard;
         for (int h = 0; h < 5; ++h) {
-            const auto half = playHalf();
+            const auto half = playStreamHalf();
             heard.insert(heard.end(), half.begin(), half.end());
         }
         EXPECT_TRUE(heard == expectedHalves(piece, 5)) << name;
@@ -75,19 +67,19 @@ TEST_F(KSampleStreamTest, PlayingAgainStartsFromTheBeginning) {
     ASSERT_TRUE(music.openStream(fixture("piece.ogg").c_str()));
     music.setVolume(100);
     music.playStream(true);
-    for (int h = 0; h < 3; ++h) playHalf();
+    for (int h = 0; h < 3; ++h) playStreamHalf();
     music.playStream(true);
     EXPECT_EQ(soundtest::buffers()[0].position, 0u);
-    playHalf();
-    playHalf();
-    EXPECT_TRUE(playHalf() == expectedHalves(piece, 1));
+    playStreamHalf();
+    playStreamHalf();
+    EXPECT_TRUE(playStreamHalf() == expectedHalves(piece, 1));
 }
 
 TEST_F(KSampleStreamTest, AStreamThatDoesNotLoopStopsSilentAtItsEnd) {
     KSample music;
     ASSERT_TRUE(music.openStream(fixture("short.ogg").c_str()));
     music.playStream(false);
-    playHalf(); // the first refill already reaches the end of this short piece
+    playStreamHalf(); // the first refill already reaches the end of this short piece
     EXPECT_TRUE(eventually([&] { return !music.isPlaying(); }));
     EXPECT_EQ(mixFrames(kHalfFrames), std::vector<std::int16_t>(kHalfFrames * 2, 0));
 }

@@ -22,13 +22,6 @@ protected:
         platform::seams::setMessageBoxSink(nullptr);
     }
 
-    // One half of the stream buffer at the fixtures' 8000 Hz stereo.
-    static void playHalf() {
-        const auto writes = soundtest::writeCount();
-        mixFrames(static_cast<int>(KSample::kHalfBytes / 4));
-        EXPECT_TRUE(eventually([&] { return soundtest::writeCount() > writes; }));
-    }
-
     OnDemandAudio audio_{8000};
     std::vector<std::string> boxes_;
 };
@@ -39,7 +32,7 @@ TEST_F(MusicTest, TheSamePieceTwicePlaysOnWithoutARestart) {
     KSample* first = sounds.currentMusic;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isPlaying());
-    playHalf();
+    EXPECT_FALSE(playStreamHalf().empty());
     const auto position = soundtest::buffers()[0].position;
     EXPECT_NE(position, 0u);
     playMusic(piece.c_str());
@@ -49,7 +42,7 @@ TEST_F(MusicTest, TheSamePieceTwicePlaysOnWithoutARestart) {
 
 TEST_F(MusicTest, AnotherPieceReplacesTheOldOneFromItsBeginning) {
     playMusic(fixture("piece.ogg").c_str());
-    playHalf();
+    EXPECT_FALSE(playStreamHalf().empty());
     const std::string other = fixture("short.ogg");
     playMusic(other.c_str());
     EXPECT_EQ(sounds.currentMusicPath, other);
