@@ -132,8 +132,15 @@ void SoundBuffer::mixInto(double* mix, int frames, std::uint32_t deviceRate) {
     if (frameCount_ == 0) playing_ = false;
     const int rightChannel = format_.channels == 2 ? 1 : 0;
     for (int i = 0; i < frames && playing_; ++i) {
-        mix[2 * i] += sampleAt(frame_, 0) * gain_;
-        mix[2 * i + 1] += sampleAt(frame_, rightChannel) * gain_;
+        // Between two source frames the sound is interpolated in a straight line; the end
+        // of a one-shot holds its last frame.
+        const std::uint32_t next = frame_ + 1 < frameCount_ ? frame_ + 1 : (looping_ ? 0 : frame_);
+        const double t = static_cast<double>(rateStep_) / deviceRate;
+        for (int channel = 0; channel < 2; ++channel) {
+            const int source = channel == 0 ? 0 : rightChannel;
+            const double from = sampleAt(frame_, source);
+            mix[2 * i + channel] += (from + (sampleAt(next, source) - from) * t) * gain_;
+        }
         // Whole-number stepping: each device frame moves the source on by rate/deviceRate.
         rateStep_ += format_.rate;
         while (rateStep_ >= deviceRate && playing_) {

@@ -100,10 +100,14 @@ TEST_F(SoundBufferTest, OneShotStopsAtItsEndWhileALoopWrapsAround) {
     EXPECT_EQ(loop->position(), 4u); // stopped where it was
 }
 
-TEST_F(SoundBufferTest, ConvertsRatesByRepeatingOrSkippingFrames) {
+TEST_F(SoundBufferTest, ConvertsRatesByInterpolatingOrSkippingFrames) {
     auto slow = bufferOf({1, 1, 4000, 2, 16}, {10, 20});
     slow->play(false);
-    EXPECT_EQ(mixFrames(4), (std::vector<std::int16_t>{10, 10, 10, 10, 20, 20, 20, 20}));
+    EXPECT_EQ(mixFrames(4), (std::vector<std::int16_t>{10, 10, 15, 15, 20, 20, 20, 20}));
+    auto slowLoop = bufferOf({1, 1, 4000, 2, 16}, {10, 20});
+    slowLoop->play(true);
+    EXPECT_EQ(mixFrames(4), (std::vector<std::int16_t>{10, 10, 15, 15, 20, 20, 15, 15}));
+    slowLoop->stop();
 
     auto fast = bufferOf({1, 1, 16000, 2, 16}, {10, 20, 30, 40});
     fast->play(false);
