@@ -66,8 +66,8 @@ void KSample::release() {
 }
 
 bool KSample::load(const char* path, std::int32_t volume, bool looping, std::int32_t voiceCount) {
+    stopStreamThread(); // first: a running stream thread reads isMusic_
     isMusic_ = false;
-    stopStreamThread();
     release();
     looping_ = looping;
     volume_ = volume;

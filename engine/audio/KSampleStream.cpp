@@ -17,8 +17,8 @@ constexpr std::uint32_t kWaitMilliseconds = 50;
 } // namespace
 
 bool KSample::openStream(const char* path) {
+    stopStreamThread(); // first: a running stream thread reads isMusic_
     isMusic_ = true;
-    stopStreamThread();
     release();
     if (!readWholeFile(path, fileImage_.bytes)) return false;
     fileImage_.position = 0;

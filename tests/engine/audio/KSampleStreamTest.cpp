@@ -112,6 +112,24 @@ TEST_F(KSampleStreamTest, DestroyingAPlayingStreamEndsItsThreadFirst) {
     }
 }
 
+TEST_F(KSampleStreamTest, LoadingAnotherSoundEndsAPlayingStream) {
+    KSample sample;
+    ASSERT_TRUE(sample.openStream(fixture("piece.ogg").c_str()));
+    sample.playStream(true);
+    ASSERT_TRUE(sample.load(fixture("tone.wav").c_str(), 100, false, 1));
+    EXPECT_FALSE(sample.isPlaying());
+    const auto buffers = soundtest::buffers();
+    ASSERT_EQ(buffers.size(), 1u);
+    EXPECT_EQ(buffers[0].size, 800u);
+    KSample::setMasterVolumes(-1, 50); // an effect now, under the effects master
+    sample.play();
+    EXPECT_EQ(soundtest::buffers()[0].volume, -1862);
+    ASSERT_TRUE(sample.openStream(fixture("short.ogg").c_str()));
+    sample.playStream(true);
+    ASSERT_TRUE(sample.openStream(fixture("piece.ogg").c_str()));
+    EXPECT_FALSE(sample.isPlaying());
+}
+
 TEST_F(KSampleStreamTest, AFileThatIsNotOggVorbisIsReportedOncePerRequest) {
     TempFolder folder;
     auto cut = readBytes(fixture("piece.ogg"));
