@@ -23,7 +23,6 @@ public:
     void unlock();
 
     void setRate(std::uint32_t rate) { rate_ = rate; }
-    std::uint32_t rate() const { return rate_; }
 
     // Lock held by the caller.
     void add(SoundBuffer* buffer);
