@@ -68,9 +68,16 @@ void mousePosition(int& x, int& y) {
     }
     x = y = 0;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    // The global position keeps following the pointer when it leaves the window.
+    SDL_Window* window = boundWindow();
+    // Over the window the window's own state is exact; SDL's global position on X11 is a
+    // cache that only some servers refresh on motion. Outside, only the global one follows.
+    SDL_PumpEvents();
+    if (window && SDL_GetMouseFocus() == window) {
+        SDL_GetMouseState(&x, &y);
+        return;
+    }
     SDL_GetGlobalMouseState(&x, &y);
-    if (SDL_Window* window = boundWindow()) {
+    if (window) {
         int left = 0, top = 0;
         SDL_GetWindowPosition(window, &left, &top);
         x -= left;

@@ -1,5 +1,6 @@
 #include "game/app/Preferences.h"
 
+#include "engine/audio/KSample.h"
 #include "engine/platform/FileSync.h"
 #include "engine/system/ByteOrder.h"
 #include "engine/system/Paths.h"
@@ -93,6 +94,7 @@ void loadPreferences() {
     Preferences& record = theApp.preferences;
     decode(bytes, available, record);
     clamp(record);
+    KSample::setMasterVolumes(record.musicVolume, record.effectsVolume);
 }
 
 bool writePreferencesDraft(const char* draftPath) {

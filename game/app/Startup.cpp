@@ -2,20 +2,29 @@
 
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/KGraphic.h"
+#include "engine/input/KControls.h"
 #include "engine/platform/Process.h"
 #include "engine/system/KLog.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/DriverPage.h"
+#include "game/app/Preferences.h"
+#include "game/app/ScreenInput.h"
+#include "game/app/Screens.h"
+#include "game/app/SoundBank.h"
 #include "game/app/StartupDialog.h"
 
 namespace {
 
-// Until the screens exist: clear and show paced frames until a quit is requested.
-void runScreens() {
-    while (!theDisplay->isQuitRequested()) {
-        KGraphic::setView(0, 0, 0, 1, true);
-        theDisplay->flip(true);
-    }
+void shutDown() {
+    savePreferences();
+    if (gamepadEnabled()) KControls::releaseJoystick(0);
+    freeSoundBank();
+    KControls::showMouse();
+    // The font's texture belongs to the context that goes with the display.
+    theApp.gameFont.reset();
+    delete theDisplay;
+    theDisplay = nullptr;
 }
 
 } // namespace
@@ -26,13 +35,23 @@ int runOruVek() {
     findExecutableFolder();
     if (!runStartupDialog()) return 0;
 
+    const bool windowed = theApp.settings.windowed != 0;
     theDisplay = new KDisplay;
-    theDisplay->createWindow(800, 600, 16, theApp.settings.windowed != 0, "Oru-Vek");
+    theDisplay->createWindow(800, 600, 16, windowed, "Oru-Vek");
+    theApp.fullScreenToggle = !windowed;
     KGraphic::setSmoothing(true);
+    KControls::hideMouse();
+    loadSoundBank();
+    loadPreferences();
+    if (gamepadEnabled()) KControls::captureJoystick(0);
 
+    if (showDriverPage()) {
+        // This platform does not give the desktop its display mode back by itself.
+        delete theDisplay;
+        theDisplay = nullptr;
+        return 0;
+    }
     runScreens();
-
-    delete theDisplay;
-    theDisplay = nullptr;
+    shutDown();
     return 0;
 }
