@@ -1,0 +1,137 @@
+#include "game/app/ScreenInput.h"
+#include "game/app/Screens.h"
+#include "tests/game/app/ScreenTest.h"
+
+#include <vector>
+
+namespace {
+
+// Counts menu frames: the first frame cleared to white ends the fade from black. The hook
+// of menu frame m sets what menu frame m + 1 sees.
+class MainMenuTest : public ScreenTest {
+protected:
+    int menuFrame(int frame) {
+        if (menuStart_ == 0 && test.pixel(5, 5) == 0xFFFFFF) menuStart_ = frame;
+        return menuStart_ == 0 ? 0 : frame - menuStart_ + 1;
+    }
+
+private:
+    int menuStart_ = 0;
+};
+
+TEST_F(MainMenuTest, HoldingDownMovesOneItemPerPressAndWrapsFromQuitToPlay) {
+    std::vector<int> items;
+    int clicks = 0;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        if (m == 0) return;
+        items.push_back(theApp.menuItem);
+        if (m < 40 && takePlayed(sounds.gotBonus)) ++clicks;
+        const bool downHeld = (m >= 12 && m < 17) || (m >= 20 && m < 25) || (m >= 28 && m < 31);
+        ScreenScript::hold(input, {});
+        if (downHeld) ScreenScript::hold(input, {usb::kDown});
+        if (m == 40) ScreenScript::hold(input, {usb::kReturn});
+    });
+    runMainMenu();
+    EXPECT_FALSE(test.display().isQuitRequested());
+    std::vector<int> changes;
+    for (const int item : items) {
+        if (changes.empty() || changes.back() != item) changes.push_back(item);
+    }
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3, 1}));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(theApp.menuItem, 1);
+}
+
+TEST_F(MainMenuTest, AFramesClickActsBeforeItsHover) {
+    // Play is selected; the pointer arrives on Options and clicks in the same frame. Play
+    // leaves the menu (Options would wait for its back area), and the hover still moves the
+    // item, which is what the menu hands back.
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        input.mouseButton = m == 12; // a click of one frame
+        if (m == 12) {
+            input.mouseX = 400;
+            input.mouseY = 498;
+        }
+    });
+    runMainMenu();
+    EXPECT_FALSE(test.display().isQuitRequested()) << "the options screen opened";
+    EXPECT_EQ(theApp.menuItem, 2);
+}
+
+TEST_F(MainMenuTest, AConfirmDuringTheLogosFadeInLeavesSilently) {
+    for (const auto& [confirmAt, sounded] : {std::pair{3, false}, std::pair{15, true}}) {
+        bool played = false;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            const int m = menuFrame(frame);
+            if (m == 1) takePlayed(sounds.razor2); // the menu's opening sound
+            if (m > confirmAt) played = takePlayed(sounds.gotBonus) || played;
+            if (m > confirmAt) played = takePlayed(sounds.razor2) || played;
+            if (m == confirmAt) ScreenScript::hold(input, {usb::kSpace});
+        });
+        runMainMenu();
+        EXPECT_FALSE(test.display().isQuitRequested()) << confirmAt;
+        EXPECT_EQ(played, sounded) << confirmAt;
+    }
+}
+
+TEST_F(MainMenuTest, BackFromOptionsTheLogoFadesInAgainBeforeTheItemsShow) {
+    theApp.menuItem = 2;
+    std::vector<bool> quitLabelShown;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        if (m >= 31) quitLabelShown.push_back(anythingDrawn(344, 520, 112, 24));
+        ScreenScript::hold(input, {});
+        input.mouseButton = false;
+        if (m == 12) ScreenScript::hold(input, {usb::kReturn}); // into the options screen
+        if (m == 30) {                                          // its back area
+            input.mouseX = 700;
+            input.mouseY = 550;
+            input.mouseButton = true;
+        }
+        if (m == 45) {
+            theApp.menuItem = 3;
+            ScreenScript::hold(input, {usb::kReturn});
+        }
+    });
+    runMainMenu();
+    EXPECT_FALSE(test.display().isQuitRequested());
+    ASSERT_GE(quitLabelShown.size(), 11u);
+    // quitLabelShown[0] is the frame the options screen returned in.
+    for (std::size_t i = 1; i <= 9; ++i) EXPECT_FALSE(quitLabelShown[i]) << "frame " << i;
+    EXPECT_TRUE(quitLabelShown[10]);
+}
+
+TEST_F(MainMenuTest, FSwitchesBetweenWindowAndFullScreen) {
+    std::vector<bool> modes;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        if (m == 12 || m == 20) ScreenScript::hold(input, {usb::kF});
+        if (m == 13 || m == 21) modes.push_back(test.display().isFullScreen());
+        if (m == 30) ScreenScript::hold(input, {usb::kReturn});
+    });
+    runMainMenu();
+    EXPECT_EQ(modes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MainMenuTest, ThePointerOutsideTheScreenShowsTheSystemPointer) {
+    theApp.pointerPicture = std::make_unique<KGraphic>();
+    theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
+    struct Case {
+        int x, y;
+        bool systemPointer;
+    };
+    const Case cases[] = {{-1, 10, true}, {10, -1, true},    {801, 10, true},  {10, 601, true},
+                          {0, 0, false},  {800, 600, false}, {400, 300, false}};
+    ScreenScript script(nullptr);
+    for (const Case& c : cases) {
+        script.input.mouseX = c.x;
+        script.input.mouseY = c.y;
+        script.input.pointerVisible = !c.systemPointer;
+        drawPointer();
+        EXPECT_EQ(script.input.pointerVisible, c.systemPointer) << c.x << ", " << c.y;
+    }
+}
+
+} // namespace
