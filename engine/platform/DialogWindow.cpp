@@ -2,6 +2,7 @@
 
 #include "engine/platform/DialogSeams.h"
 #include "engine/platform/Process.h"
+#include "engine/platform/Window.h"
 
 #include <SDL.h>
 #include <optional>
@@ -99,8 +100,8 @@ bool Dialog::open() {
     window_ = SDL_CreateWindow(d_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                d_.width, d_.height, SDL_WINDOW_SHOWN);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // A few rectangles and glyphs need no graphics driver.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     picture_ = makeTexture(renderer_, d_.picture);
     font_ = makeTexture(renderer_, d_.font.image);
@@ -303,15 +304,16 @@ std::size_t Dialog::run() {
 } // namespace
 
 std::size_t runDialog(DialogDescription& dialog, const std::function<void(std::size_t)>& onAction) {
-    // The game window brings the video system up again with its own settings afterwards.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return dialog.cancelButton;
+    // The video system stays up for the game window: taking it down would unload the
+    // system's display libraries only for them to be loaded again.
+    if (!startVideo()) return dialog.cancelButton;
     std::size_t result = dialog.cancelButton;
     {
         Dialog window(dialog, onAction);
         if (window.open()) result = window.run();
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Nothing the player did here is meant for the game.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     return result;
 }
 

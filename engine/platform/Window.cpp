@@ -63,6 +63,10 @@ WindowEvent translate(const SDL_Event& event) {
 
 } // namespace
 
+bool startVideo() {
+    return ensureVideo();
+}
+
 bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
                       PixelFormat& format) {
     format = PixelFormat::none;

@@ -18,6 +18,9 @@ struct DisplayMode {
     bool valid = false;
 };
 
+// Brings up SDL's video system with the settings the game relies on; true when it is up.
+bool startVideo();
+
 // Creates the window, centred, with a caption (windowed) or without a frame (full screen).
 // Returns false when no window could be made; `format` tells which pixel format it has.
 bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
