@@ -16,8 +16,9 @@
 
 namespace {
 
-void shutDown() {
-    savePreferences();
+// Everything start-up created, in the reverse order. The preferences are saved before it
+// on a normal end only.
+void releaseResources() {
     if (gamepadEnabled()) KControls::releaseJoystick(0);
     freeSoundBank();
     KControls::showMouse();
@@ -45,13 +46,14 @@ int runOruVek() {
     loadPreferences();
     if (gamepadEnabled()) KControls::captureJoystick(0);
 
+    // Leaving for the driver download saves nothing, but the display mode and the sound
+    // device are still handed back: this platform does neither by itself.
     if (showDriverPage()) {
-        // This platform does not give the desktop its display mode back by itself.
-        delete theDisplay;
-        theDisplay = nullptr;
+        releaseResources();
         return 0;
     }
     runScreens();
-    shutDown();
+    savePreferences();
+    releaseResources();
     return 0;
 }

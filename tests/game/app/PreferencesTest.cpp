@@ -1,5 +1,7 @@
 #include "game/app/Preferences.h"
 
+#include "engine/audio/AudioState.h"
+#include "engine/audio/KSample.h"
 #include "game/app/AppState.h"
 #include "tests/game/app/ProgramFolder.h"
 
@@ -73,6 +75,19 @@ TEST(Preferences, OutOfRangeFieldsAreClampedOnLoad) {
         EXPECT_EQ(theApp.preferences.*c.field, c.loaded)
             << "offset " << c.offset << " stored " << c.stored;
     }
+}
+
+TEST(Preferences, LoadingAppliesTheVolumesOnlyWhenThereIsAFile) {
+    ProgramFolder folder;
+    KSample::setMasterVolumes(100, 100);
+    loadPreferences();
+    EXPECT_EQ(theApp.preferences.effectsVolume, 80);
+    EXPECT_EQ(audioState().effectsMasterVolume.load(), 100) << "the effects play at full";
+    folder.write("preferences.raw", RecordFile::valid().set16(2, 250).bytes);
+    loadPreferences();
+    EXPECT_EQ(audioState().musicMasterVolume.load(), 100);
+    EXPECT_EQ(audioState().effectsMasterVolume.load(), 60);
+    KSample::setMasterVolumes(100, 100);
 }
 
 TEST(Preferences, BestScoresAreReadAtTheirOffsetsUnchanged) {
