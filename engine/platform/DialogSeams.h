@@ -7,7 +7,7 @@
 namespace platform::seams {
 
 struct DialogInput {
-    enum class Kind { none, click, returnKey, escapeKey, close };
+    enum class Kind { none, click, returnKey, escapeKey, tabKey, backTabKey, spaceKey, close };
     Kind kind = Kind::none;
     int x = 0; // client pixels, for clicks
     int y = 0;

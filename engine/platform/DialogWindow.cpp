@@ -69,12 +69,16 @@ private:
     const DialogGlyph* findGlyph(char c) const;
     void fill(const SDL_Rect& rect, SDL_Color colour);
     void frame(const SDL_Rect& rect, SDL_Color topLeft, SDL_Color bottomRight);
-    void drawCheckBox(const DialogCheckBox& box);
+    void drawCheckBox(std::size_t index);
     void drawButton(std::size_t index);
+    void drawFocus(const SDL_Rect& rect);
 
     void press(int x, int y);
     void release(int x, int y);
     void choose(std::size_t button);
+    void moveFocus(bool forward);
+    void activateFocus();
+    void onKey(seams::DialogInput::Kind key);
     void handle(const seams::DialogInput& input);
     void handle(const SDL_Event& event);
 
@@ -87,6 +91,8 @@ private:
     std::optional<std::size_t> pressedButton_;
     std::optional<std::size_t> pressedBox_;
     std::optional<std::size_t> result_;
+    // Tab order: the check boxes, then the buttons.
+    std::size_t focus_ = 0;
 };
 
 Dialog::~Dialog() {
@@ -159,7 +165,20 @@ void Dialog::frame(const SDL_Rect& rect, SDL_Color topLeft, SDL_Color bottomRigh
     SDL_RenderDrawLine(renderer_, right, rect.y, right, bottom);
 }
 
-void Dialog::drawCheckBox(const DialogCheckBox& box) {
+void Dialog::drawFocus(const SDL_Rect& rect) {
+    SDL_SetRenderDrawColor(renderer_, kDark.r, kDark.g, kDark.b, 255);
+    for (int x = rect.x; x < rect.x + rect.w; x += 2) {
+        SDL_RenderDrawPoint(renderer_, x, rect.y);
+        SDL_RenderDrawPoint(renderer_, x, rect.y + rect.h - 1);
+    }
+    for (int y = rect.y; y < rect.y + rect.h; y += 2) {
+        SDL_RenderDrawPoint(renderer_, rect.x, y);
+        SDL_RenderDrawPoint(renderer_, rect.x + rect.w - 1, y);
+    }
+}
+
+void Dialog::drawCheckBox(std::size_t index) {
+    const DialogCheckBox& box = d_.checkBoxes[index];
     const SDL_Rect square = {box.area.x, box.area.y + (box.area.height - kBoxSide) / 2, kBoxSide,
                              kBoxSide};
     fill(square, kLight);
@@ -173,8 +192,12 @@ void Dialog::drawCheckBox(const DialogCheckBox& box) {
             SDL_RenderDrawLine(renderer_, x + 2, y + 2, x + 7, y - 3);
         }
     }
-    drawText(box.label, square.x + kBoxSide + 6,
-             box.area.y + (box.area.height - d_.font.height) / 2);
+    const int textX = square.x + kBoxSide + 6;
+    const int textY = box.area.y + (box.area.height - d_.font.height) / 2;
+    drawText(box.label, textX, textY);
+    if (focus_ == index) {
+        drawFocus({textX - 2, textY - 2, textWidth(box.label) + 4, d_.font.height + 5});
+    }
 }
 
 void Dialog::drawButton(std::size_t index) {
@@ -192,6 +215,9 @@ void Dialog::drawButton(std::size_t index) {
     const int shift = sunken ? 1 : 0;
     drawText(button.label, rect.x + (rect.w - textWidth(button.label)) / 2 + shift,
              rect.y + (rect.h - d_.font.height) / 2 + shift);
+    if (focus_ == d_.checkBoxes.size() + index) {
+        drawFocus({rect.x + 4, rect.y + 4, rect.w - 8, rect.h - 8});
+    }
 }
 
 void Dialog::draw() {
@@ -201,7 +227,7 @@ void Dialog::draw() {
                                  d_.pictureArea.height};
         SDL_RenderCopy(renderer_, picture_, nullptr, &target);
     }
-    for (const DialogCheckBox& box : d_.checkBoxes) drawCheckBox(box);
+    for (std::size_t i = 0; i < d_.checkBoxes.size(); ++i) drawCheckBox(i);
     for (std::size_t i = 0; i < d_.buttons.size(); ++i) drawButton(i);
     SDL_RenderPresent(renderer_);
 }
@@ -210,10 +236,16 @@ void Dialog::press(int x, int y) {
     pressedButton_.reset();
     pressedBox_.reset();
     for (std::size_t i = 0; i < d_.buttons.size(); ++i) {
-        if (d_.buttons[i].area.contains(x, y)) pressedButton_ = i;
+        if (d_.buttons[i].area.contains(x, y)) {
+            pressedButton_ = i;
+            focus_ = d_.checkBoxes.size() + i;
+        }
     }
     for (std::size_t i = 0; i < d_.checkBoxes.size(); ++i) {
-        if (d_.checkBoxes[i].area.contains(x, y)) pressedBox_ = i;
+        if (d_.checkBoxes[i].area.contains(x, y)) {
+            pressedBox_ = i;
+            focus_ = i;
+        }
     }
 }
 
@@ -237,13 +269,24 @@ void Dialog::choose(std::size_t button) {
     }
 }
 
-void Dialog::handle(const seams::DialogInput& input) {
+void Dialog::moveFocus(bool forward) {
+    const std::size_t count = d_.checkBoxes.size() + d_.buttons.size();
+    if (count == 0) return;
+    focus_ = (focus_ + (forward ? 1 : count - 1)) % count;
+}
+
+void Dialog::activateFocus() {
+    if (focus_ < d_.checkBoxes.size()) {
+        d_.checkBoxes[focus_].checked = !d_.checkBoxes[focus_].checked;
+    } else if (focus_ < d_.checkBoxes.size() + d_.buttons.size()) {
+        choose(focus_ - d_.checkBoxes.size());
+    }
+}
+
+// Return always answers for the default button; Space for the control with the focus.
+void Dialog::onKey(seams::DialogInput::Kind key) {
     using Kind = seams::DialogInput::Kind;
-    switch (input.kind) {
-    case Kind::click:
-        press(input.x, input.y);
-        release(input.x, input.y);
-        break;
+    switch (key) {
     case Kind::returnKey:
         choose(d_.defaultButton);
         break;
@@ -251,9 +294,27 @@ void Dialog::handle(const seams::DialogInput& input) {
     case Kind::close:
         result_ = d_.cancelButton;
         break;
-    case Kind::none:
+    case Kind::tabKey:
+        moveFocus(true);
+        break;
+    case Kind::backTabKey:
+        moveFocus(false);
+        break;
+    case Kind::spaceKey:
+        activateFocus();
+        break;
+    default:
         break;
     }
+}
+
+void Dialog::handle(const seams::DialogInput& input) {
+    if (input.kind == seams::DialogInput::Kind::click) {
+        press(input.x, input.y);
+        release(input.x, input.y);
+        return;
+    }
+    onKey(input.kind);
 }
 
 void Dialog::handle(const SDL_Event& event) {
@@ -270,14 +331,28 @@ void Dialog::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) release(event.button.x, event.button.y);
         break;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+        using Kind = seams::DialogInput::Kind;
         if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-            choose(d_.defaultButton);
-        } else if (event.key.keysym.sym == SDLK_ESCAPE) {
-            result_ = d_.cancelButton;
+        switch (event.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            onKey(Kind::returnKey);
+            break;
+        case SDLK_ESCAPE:
+            onKey(Kind::escapeKey);
+            break;
+        case SDLK_TAB:
+            onKey((event.key.keysym.mod & KMOD_SHIFT) ? Kind::backTabKey : Kind::tabKey);
+            break;
+        case SDLK_SPACE:
+            onKey(Kind::spaceKey);
+            break;
+        default:
+            break;
         }
         break;
+    }
     default:
         break;
     }

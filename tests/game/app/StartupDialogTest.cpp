@@ -118,6 +118,23 @@ TEST(StartupDialog, HelpLeavesTheDialogOpen) {
     EXPECT_EQ(script.seen.size(), 2u);
 }
 
+TEST(StartupDialog, TabAndSpaceWorkEveryControlFromTheKeyboard) {
+    ProgramFolder folder;
+    // The focus starts on "Play Full Screen"; the tab order is the check boxes, then Play,
+    // Quit and Help, wrapping both ways.
+    DialogScript script({{Kind::spaceKey, ""},
+                         {Kind::backTabKey, ""},
+                         {Kind::tabKey, ""},
+                         {Kind::tabKey, ""},
+                         {Kind::spaceKey, ""},
+                         {Kind::tabKey, ""},
+                         {Kind::spaceKey, ""}});
+    EXPECT_TRUE(runStartupDialog());
+    EXPECT_EQ(script.seen.size(), 7u);
+    EXPECT_EQ(theApp.settings.windowed, 0);
+    EXPECT_EQ(theApp.settings.gamepad, 1);
+}
+
 TEST(StartupDialog, AClickBesideEveryControlChangesNothing) {
     ProgramFolder folder;
     DialogScript script({{Kind::click, "", 2, 2}, {Kind::returnKey, ""}});
