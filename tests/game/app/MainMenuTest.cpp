@@ -2,6 +2,7 @@
 #include "game/app/Screens.h"
 #include "tests/game/app/ScreenTest.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -77,6 +78,9 @@ TEST_F(MainMenuTest, AConfirmDuringTheLogosFadeInLeavesSilently) {
 }
 
 TEST_F(MainMenuTest, BackFromOptionsTheLogoFadesInAgainBeforeTheItemsShow) {
+    if (!std::filesystem::exists(makePath("data\\gfx\\plopq.bmp"))) {
+        GTEST_SKIP() << "needs the generated menu pictures";
+    }
     theApp.menuItem = 2;
     std::vector<bool> quitLabelShown;
     ScreenScript script([&](int frame, ScreenScript::Input& input) {
