@@ -1,0 +1,5 @@
+#include "content/Content.h"
+
+void addContentJobs(Jobs& jobs) {
+    addFontJobs(jobs);
+}
