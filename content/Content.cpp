@@ -2,4 +2,6 @@
 
 void addContentJobs(Jobs& jobs) {
     addFontJobs(jobs);
+    addMenuJobs(jobs);
+    addScreenJobs(jobs);
 }
