@@ -4,4 +4,6 @@ void addContentJobs(Jobs& jobs) {
     addFontJobs(jobs);
     addMenuJobs(jobs);
     addScreenJobs(jobs);
+    addShipJobs(jobs);
+    addWeaponsJobs(jobs);
 }
