@@ -6,4 +6,7 @@ void addContentJobs(Jobs& jobs) {
     addScreenJobs(jobs);
     addShipJobs(jobs);
     addWeaponsJobs(jobs);
+    addHudJobs(jobs);
+    addBackgroundJobs(jobs);
+    addBonusJobs(jobs);
 }
