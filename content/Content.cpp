@@ -9,4 +9,5 @@ void addContentJobs(Jobs& jobs) {
     addHudJobs(jobs);
     addBackgroundJobs(jobs);
     addBonusJobs(jobs);
+    addAlienJobs(jobs);
 }
