@@ -10,4 +10,6 @@ void addContentJobs(Jobs& jobs) {
     addBackgroundJobs(jobs);
     addBonusJobs(jobs);
     addAlienJobs(jobs);
+    addEffectSoundJobs(jobs);
+    addMusicJobs(jobs);
 }
