@@ -12,4 +12,5 @@ void addContentJobs(Jobs& jobs) {
     addAlienJobs(jobs);
     addEffectSoundJobs(jobs);
     addMusicJobs(jobs);
+    addHelpJobs(jobs);
 }

@@ -1,7 +1,8 @@
 // The music: the menu theme, the ending, the game-over jingle and two pieces per background.
 // Each piece is a key, a chord per bar and step patterns (see tools/contentgen/Music.h).
-#include "content/Content.h"
 #include "tools/contentgen/Music.h"
+
+#include "content/Content.h"
 
 #include <string>
 
@@ -34,8 +35,12 @@ Tone bell() {
     tone.length = 0.4;
     return tone;
 }
-Tone pluck() { return instrument(Wave::Saw, 0.1, 0.12, 2600, 700, -0.35); }
-Tone bass() { return instrument(Wave::Saw, 0.32, 0.3, 700, 250, 0); }
+Tone pluck() {
+    return instrument(Wave::Saw, 0.1, 0.12, 2600, 700, -0.35);
+}
+Tone bass() {
+    return instrument(Wave::Saw, 0.32, 0.3, 700, 250, 0);
+}
 Tone pad() {
     Tone tone = instrument(Wave::Triangle, 0.07, 0, 1800, 1200, -0.1);
     tone.attack = 0.25;
@@ -86,10 +91,12 @@ const std::string kRest = "................";
 Piece intro() {
     Piece piece{112, 16, kMinor, {0, 5, 2, 6}, {}};
     piece.tracks = {
-        {Part::Melody, lead(), 69, {kRest, kRest, kRest, kRest, kRest, kRest, kRest, kRest,
-                                    "4---2-0-4---5-4-", "2---0-2-4-2-0---", "7---5-4-2---4-5-",
-                                    "4-----------....", "4---2-0-4---5-7-", "9---7-5-4---2-0-",
-                                    "2-4-5-4-2-0-2---", "0-----------...."}},
+        {Part::Melody,
+         lead(),
+         69,
+         {kRest, kRest, kRest, kRest, kRest, kRest, kRest, kRest, "4---2-0-4---5-4-",
+          "2---0-2-4-2-0---", "7---5-4-2---4-5-", "4-----------....", "4---2-0-4---5-7-",
+          "9---7-5-4---2-0-", "2-4-5-4-2-0-2---", "0-----------...."}},
         {Part::Arp, pluck(), 57, {"x.x.x.x.x.x.x.x."}},
         {Part::Bass, bass(), 45, {"x-..x-..x-.ox-.."}},
         {Part::Chord, pad(), 57, {"x---------------"}},
@@ -105,11 +112,16 @@ Piece intro() {
 Piece congrats() {
     Piece piece{100, 8, kMajor, {0, 4, 5, 3}, {}};
     piece.tracks = {
-        {Part::Melody, lead(), 72, {"4---4-5-7---5-4-", "2---2-4-5-------", "7---7-9-b---9-7-",
-                                    "5---4-2-4-------", "4---4-5-7---9-b-", "c---b-9-7-------",
-                                    "9-7-5-4-2-4-5-2-", "0---------------"}},
-        {Part::Melody, bell(), 84, {kRest, "........7.......", kRest, "........4.......",
-                                    kRest, "........7.......", kRest, "0..............."}},
+        {Part::Melody,
+         lead(),
+         72,
+         {"4---4-5-7---5-4-", "2---2-4-5-------", "7---7-9-b---9-7-", "5---4-2-4-------",
+          "4---4-5-7---9-b-", "c---b-9-7-------", "9-7-5-4-2-4-5-2-", "0---------------"}},
+        {Part::Melody,
+         bell(),
+         84,
+         {kRest, "........7.......", kRest, "........4.......", kRest, "........7.......", kRest,
+          "0..............."}},
         {Part::Arp, pluck(), 60, {"x.x.x.x.x.x.x.x."}},
         {Part::Bass, bass(), 48, {"x---x---x---o---"}},
         {Part::Chord, pad(), 60, {"x-------x-------"}},
@@ -135,7 +147,8 @@ Piece gameOver() {
 
 // Jungle: E minor, toms and a bouncing bass.
 Piece jungle(int variant) {
-    Piece piece{124, 16, kMinor, variant ? std::vector<int>{0, 3, 6, 4} : std::vector<int>{0, 6, 5, 6}, {}};
+    Piece piece{
+        124, 16, kMinor, variant ? std::vector<int>{0, 3, 6, 4} : std::vector<int>{0, 6, 5, 6}, {}};
     const std::vector<std::string> melodyA = {"0-3-4-7-.-7-4-3-", "4-----3-0-------",
                                               "0-3-4-7-9-7-4-7-", "a-------9-7-----"};
     const std::vector<std::string> melodyB = {"7-7-9-7-4---3-4-", "0-------3-------",
@@ -155,16 +168,23 @@ Piece jungle(int variant) {
 
 // Sea: D dorian, flowing arpeggios over a soft beat.
 Piece sea(int variant) {
-    Piece piece{104, 16, kDorian, variant ? std::vector<int>{0, 3, 4, 3} : std::vector<int>{0, 6, 3, 4}, {}};
+    Piece piece{104,
+                16,
+                kDorian,
+                variant ? std::vector<int>{0, 3, 4, 3} : std::vector<int>{0, 6, 3, 4},
+                {}};
     const std::vector<std::string> melodyA = {"4-----5-4-2-0---", "2-----4-5-------",
                                               "7-----9-7-5-4---", "5-----4-2-------"};
     const std::vector<std::string> melodyB = {"9-------7---5---", "4---5---7-------",
                                               "9-------b---9---", "7---5---4-------"};
     piece.tracks = {
-        {Part::Melody, bell(), 74, {kRest, kRest, kRest, kRest, melodyA[0], melodyA[1], melodyA[2],
-                                    melodyA[3], variant ? melodyB[0] : melodyA[0],
-                                    variant ? melodyB[1] : melodyA[1], variant ? melodyB[2] : melodyA[2],
-                                    variant ? melodyB[3] : melodyA[3], kRest, kRest, kRest, kRest}},
+        {Part::Melody,
+         bell(),
+         74,
+         {kRest, kRest, kRest, kRest, melodyA[0], melodyA[1], melodyA[2], melodyA[3],
+          variant ? melodyB[0] : melodyA[0], variant ? melodyB[1] : melodyA[1],
+          variant ? melodyB[2] : melodyA[2], variant ? melodyB[3] : melodyA[3], kRest, kRest, kRest,
+          kRest}},
         {Part::Arp, pluck(), 62, {"x.xxx.xxx.xxx.xx"}},
         {Part::Bass, bass(), 38, {"x-------o---x---"}},
         {Part::Chord, pad(), 62, {"x---------------"}},
@@ -177,7 +197,8 @@ Piece sea(int variant) {
 
 // Volcano: C minor, driving eighths and a hard beat.
 Piece volcano(int variant) {
-    Piece piece{140, 16, kMinor, variant ? std::vector<int>{0, 0, 5, 4} : std::vector<int>{0, 5, 6, 4}, {}};
+    Piece piece{
+        140, 16, kMinor, variant ? std::vector<int>{0, 0, 5, 4} : std::vector<int>{0, 5, 6, 4}, {}};
     const std::vector<std::string> melodyA = {"7-7-7-5-7---a-9-", "7-------5-4-----",
                                               "4-4-4-2-4---7-5-", "4-------3-2-----"};
     const std::vector<std::string> melodyB = {"0-2-3-4-7---4-3-", "4-------7-------",

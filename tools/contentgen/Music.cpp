@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kSteps = 16;
 
-double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+double noteHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12);
+}
 
 // Semitones of a scale degree, counting octaves for degrees past the scale.
 int semitones(const std::vector<int>& scale, int degree) {
@@ -20,7 +22,6 @@ int melodyDegree(char step) {
     if (step >= 'a' && step <= 'e') return step - 'a' + 10;
     return -1;
 }
-
 
 // The notes one step of a track starts (several for a chord).
 std::vector<double> notesFor(const Piece& piece, const Track& track, char step, int bar,
@@ -37,8 +38,9 @@ std::vector<double> notesFor(const Piece& piece, const Track& track, char step, 
     }
     case Part::Bass:
         if (step == 'x') return {double(chordNote(0))};
-        if (step == 'o') return {double(chordNote(0) + semitones(piece.scale, root + 4) -
-                                        semitones(piece.scale, root))};
+        if (step == 'o')
+            return {double(chordNote(0) + semitones(piece.scale, root + 4) -
+                           semitones(piece.scale, root))};
         if (step == 'u') return {double(chordNote(0) + 12)};
         return {};
     case Part::Chord:
@@ -46,12 +48,13 @@ std::vector<double> notesFor(const Piece& piece, const Track& track, char step, 
         return {double(chordNote(0)), double(chordNote(1)), double(chordNote(2))};
     case Part::Arp:
         if (step != 'x') return {};
-    {
-        // Root, third, fifth, then the root an octave up.
-        const int index = arpIndex++ % 4;
-        return {double(index == 3 ? chordNote(0) + 12 : chordNote(index))};
-    }
-    case Part::Drum: return step != '.' && step != '-' ? std::vector<double>{0} : std::vector<double>{};
+        {
+            // Root, third, fifth, then the root an octave up.
+            const int index = arpIndex++ % 4;
+            return {double(index == 3 ? chordNote(0) + 12 : chordNote(index))};
+        }
+    case Part::Drum:
+        return step != '.' && step != '-' ? std::vector<double>{0} : std::vector<double>{};
     }
     return {};
 }
@@ -66,12 +69,15 @@ Sound renderPiece(const Piece& piece) {
     for (const Track& track : piece.tracks) {
         int arpIndex = 0;
         for (int bar = 0; bar < piece.bars; ++bar) {
-            const std::string& pattern = track.bars[static_cast<std::size_t>(bar) % track.bars.size()];
+            const std::string& pattern =
+                track.bars[static_cast<std::size_t>(bar) % track.bars.size()];
             for (int step = 0; step < kSteps && step < static_cast<int>(pattern.size()); ++step) {
-                const std::vector<double> notes = notesFor(piece, track, pattern[step], bar, arpIndex);
+                const std::vector<double> notes =
+                    notesFor(piece, track, pattern[step], bar, arpIndex);
                 if (notes.empty()) continue;
                 int held = 1;
-                while (step + held < static_cast<int>(pattern.size()) && pattern[step + held] == '-')
+                while (step + held < static_cast<int>(pattern.size()) &&
+                       pattern[step + held] == '-')
                     ++held;
                 for (double midi : notes) {
                     Tone tone = track.sound;

@@ -16,8 +16,8 @@ enum class Part {
 
 struct Track {
     Part part;
-    Tone sound;       // its frequency is set per note
-    int octave;       // MIDI note of scale degree 0 for melody, of the chord root otherwise
+    Tone sound; // its frequency is set per note
+    int octave; // MIDI note of scale degree 0 for melody, of the chord root otherwise
     // One string per bar, 16 steps each: '.' rest, '-' hold the previous note. Bars repeat
     // when the piece is longer.
     std::vector<std::string> bars;
@@ -30,8 +30,8 @@ struct Piece {
     std::vector<int> scale;  // semitones of the scale above the key
     std::vector<int> chords; // scale degree of each bar's chord root, repeating
     std::vector<Track> tracks;
-    double echo = 0.25;      // wet level of the stereo echo
-    bool loops = true;       // a loop folds its tail onto its start; a jingle rings out
+    double echo = 0.25; // wet level of the stereo echo
+    bool loops = true;  // a loop folds its tail onto its start; a jingle rings out
 };
 
 Sound renderPiece(const Piece& piece);

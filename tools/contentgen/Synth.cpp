@@ -28,29 +28,34 @@ double polyBlep(double p, double dt) {
 double wave(Wave shape, double phase, double pulseWidth, double dt) {
     const double p = phase - std::floor(phase);
     switch (shape) {
-    case Wave::Sine: return std::sin(kTwoPi * p);
-    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::Saw: return 2 * p - 1 - polyBlep(p, dt);
+    case Wave::Sine:
+        return std::sin(kTwoPi * p);
+    case Wave::Triangle:
+        return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Saw:
+        return 2 * p - 1 - polyBlep(p, dt);
     case Wave::Square: {
         const double falling = p - pulseWidth - std::floor(p - pulseWidth);
         return (p < pulseWidth ? 1 : -1) + polyBlep(p, dt) - polyBlep(falling, dt);
     }
-    case Wave::Noise: break;
+    case Wave::Noise:
+        break;
     }
     return 0;
 }
 
 // One-pole smoothing coefficient for a cut-off frequency.
-double onePole(double hz) { return 1 - std::exp(-kTwoPi * std::min(hz, 20000.0) / kSampleRate); }
+double onePole(double hz) {
+    return 1 - std::exp(-kTwoPi * std::min(hz, 20000.0) / kSampleRate);
+}
 
 } // namespace
 
 Sound silence(double seconds, int channels) {
     Sound sound;
     sound.channels = channels;
-    sound.samples.assign(static_cast<std::size_t>(seconds * kSampleRate) *
-                             static_cast<std::size_t>(channels),
-                         0.0f);
+    sound.samples.assign(
+        static_cast<std::size_t>(seconds * kSampleRate) * static_cast<std::size_t>(channels), 0.0f);
     return sound;
 }
 
@@ -66,7 +71,8 @@ void addTone(Sound& sound, double at, const Tone& tone) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double progress = t / tone.length;
         double hz = tone.from * std::pow(tone.to / tone.from, progress);
-        if (tone.vibratoDepth > 0) hz *= 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
+        if (tone.vibratoDepth > 0)
+            hz *= 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
         const double previousPhase = phase;
         phase += hz / kSampleRate;
         double value;
