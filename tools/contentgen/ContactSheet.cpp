@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kSheetWidth = 1700;
 constexpr int kMargin = 16;
-constexpr int kCaption = 18;
+constexpr int kCaption = 30;
+const Font kCaptionFont{kFontFamily, false, 11};
 
 struct Cell {
     const SheetEntry* entry;
@@ -27,6 +28,7 @@ double scaleFor(const SheetEntry& entry) {
 }
 
 std::vector<Cell> layOut(const std::vector<SheetEntry>& entries, int& sheetHeight) {
+    Canvas scratch(1, 1);
     std::vector<Cell> cells;
     int x = kMargin, y = kMargin, rowHeight = 0;
     for (const SheetEntry& entry : entries) {
@@ -101,9 +103,9 @@ bool writeContactSheet(const std::vector<SheetEntry>& entries, const std::string
         drawLabels(cr, cell);
         const int iw = cairo_image_surface_get_width(cell.entry->image);
         const int ih = cairo_image_surface_get_height(cell.entry->image);
-        const std::string caption =
-            cell.entry->name + "  " + std::to_string(iw) + " x " + std::to_string(ih);
-        textPath(cr, caption.c_str(), Font{kFontFamily, false, 11}, cell.x, cell.y + cell.h + 13);
+        const std::string size = std::to_string(iw) + " x " + std::to_string(ih);
+        textPath(cr, cell.entry->name.c_str(), kCaptionFont, cell.x, cell.y + cell.h + 13);
+        textPath(cr, size.c_str(), kCaptionFont, cell.x, cell.y + cell.h + 26);
         setColor(cr, rgb(0xe8e8e8));
         cairo_fill(cr);
     }
