@@ -1,6 +1,7 @@
 #include "engine/display/KDisplay.h"
 
 #include "engine/graphics/KGraphic.h"
+#include "engine/input/KControls.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/OpenGL.h"
 #include "engine/platform/Process.h"
@@ -10,8 +11,8 @@
 #include "engine/system/Paths.h"
 
 #include <cctype>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 KDisplay* theDisplay = nullptr;
@@ -30,7 +31,9 @@ struct DriverText {
     bool contains(const char* word) const { return std::strstr(text, word) != nullptr; }
 };
 
-const char* glText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+const char* glText(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
 
 bool extensionListed(std::string_view list, std::string_view name) {
     for (std::size_t at = list.find(name); at != std::string_view::npos;
@@ -45,9 +48,12 @@ bool extensionListed(std::string_view list, std::string_view name) {
 
 } // namespace
 
-KDisplay::KDisplay() { KClock::init(); }
+KDisplay::KDisplay() {
+    KClock::init();
+}
 
 KDisplay::~KDisplay() {
+    KControls::showMouse();
     platform::deleteGLContext();
     if (savedMode_.valid) platform::leaveFullScreenMode();
     platform::destroyGameWindow();
@@ -72,10 +78,15 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     if (fullScreen_) changeDisplayMode();
     setTitle(title);
     platform::showWindow();
+    KControls::init();
 
     const bool madeContext = makeContext(format);
+    // Without a context nothing is drawn by the hardware, so the driver notice must follow.
+    if (!madeContext) accelerated_ = false;
     readExtensions();
     KGraphic::SetScreenSize(width, height, depth);
+    // Input finds the window through the context, which exists only now.
+    KControls::init();
     findExecutableFolder();
 
     glClearColor(0, 0, 0, 1);
@@ -164,7 +175,9 @@ void KDisplay::pumpMessage() {
 
 void KDisplay::handle(platform::WindowEvent event) {
     switch (event) {
-    case platform::WindowEvent::closeRequested: quitRequested_ = true; break;
+    case platform::WindowEvent::closeRequested:
+        quitRequested_ = true;
+        break;
     case platform::WindowEvent::activated:
         if (fullScreen_ && platform::gameWindowExists()) changeDisplayMode();
         break;
@@ -174,7 +187,8 @@ void KDisplay::handle(platform::WindowEvent event) {
             platform::minimizeWindow();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -208,4 +222,6 @@ void KDisplay::setFullScreen(bool on) {
     fullScreen_ = on;
 }
 
-void KDisplay::setTitle(const char* text) { platform::setWindowCaption(text); }
+void KDisplay::setTitle(const char* text) {
+    platform::setWindowCaption(text);
+}

@@ -16,4 +16,6 @@ void KGraphic::setSmoothing(bool on) {
     }
 }
 
-bool KGraphic::smoothing() { return smoothingOn; }
+bool KGraphic::smoothing() {
+    return smoothingOn;
+}

@@ -35,6 +35,10 @@ void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bo
     glDisable(GL_DEPTH_TEST);
 }
 
-void KGraphic::resetView() { setView(0, 0, 0, 1, false); }
+void KGraphic::resetView() {
+    setView(0, 0, 0, 1, false);
+}
 
-void KGraphic::setClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
+void KGraphic::setClearColor(float r, float g, float b, float a) {
+    glClearColor(r, g, b, a);
+}

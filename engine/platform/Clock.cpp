@@ -10,7 +10,8 @@ namespace platform {
 std::uint32_t milliseconds() {
     if (const auto& now = seams::clockNow()) return now();
     using namespace std::chrono;
-    const auto ms = duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch());
+    const auto ms =
+        duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch());
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms.count()));
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 volatile std::sig_atomic_t quitSignal = 0;
 
-void onQuitSignal(int) { quitSignal = 1; }
+void onQuitSignal(int) {
+    quitSignal = 1;
+}
 
 } // namespace
 
@@ -44,6 +46,8 @@ void installQuitSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-bool quitSignalled() { return quitSignal != 0; }
+bool quitSignalled() {
+    return quitSignal != 0;
+}
 
 } // namespace platform

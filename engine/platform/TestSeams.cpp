@@ -11,6 +11,8 @@ struct Seams {
     std::function<void(const std::string&, const std::string&)> messageBoxSink;
     std::function<std::uint32_t()> clockNow;
     std::function<void(std::uint32_t)> clockSleep;
+    bool rectangleTexturesHidden = false;
+    std::function<ScriptedInput&()> inputSource;
 };
 
 Seams& seams() {
@@ -20,8 +22,12 @@ Seams& seams() {
 
 } // namespace
 
-void setFrameHook(std::function<void()> hook) { seams().frameHook = std::move(hook); }
-void setPacingEnabled(bool enabled) { seams().pacing = enabled; }
+void setFrameHook(std::function<void()> hook) {
+    seams().frameHook = std::move(hook);
+}
+void setPacingEnabled(bool enabled) {
+    seams().pacing = enabled;
+}
 void setMessageBoxSink(std::function<void(const std::string&, const std::string&)> sink) {
     seams().messageBoxSink = std::move(sink);
 }
@@ -29,20 +35,48 @@ void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32
     seams().clockNow = std::move(now);
     seams().clockSleep = std::move(sleep);
 }
-void setAlwaysForeground(bool on) { seams().alwaysForeground = on; }
-void setWindowFault(WindowFault fault) { seams().windowFault = fault; }
-void resetAll() { seams() = Seams{}; }
+void setAlwaysForeground(bool on) {
+    seams().alwaysForeground = on;
+}
+void setWindowFault(WindowFault fault) {
+    seams().windowFault = fault;
+}
+void setRectangleTexturesHidden(bool hidden) {
+    seams().rectangleTexturesHidden = hidden;
+}
+void setInputSource(std::function<ScriptedInput&()> source) {
+    seams().inputSource = std::move(source);
+}
+void resetAll() {
+    seams() = Seams{};
+}
 
 void runFrameHook() {
     if (seams().frameHook) seams().frameHook();
 }
-bool pacingEnabled() { return seams().pacing; }
-bool alwaysForeground() { return seams().alwaysForeground; }
-WindowFault windowFault() { return seams().windowFault; }
+bool pacingEnabled() {
+    return seams().pacing;
+}
+bool alwaysForeground() {
+    return seams().alwaysForeground;
+}
+WindowFault windowFault() {
+    return seams().windowFault;
+}
 const std::function<void(const std::string&, const std::string&)>& messageBoxSink() {
     return seams().messageBoxSink;
 }
-const std::function<std::uint32_t()>& clockNow() { return seams().clockNow; }
-const std::function<void(std::uint32_t)>& clockSleep() { return seams().clockSleep; }
+const std::function<std::uint32_t()>& clockNow() {
+    return seams().clockNow;
+}
+const std::function<void(std::uint32_t)>& clockSleep() {
+    return seams().clockSleep;
+}
+bool rectangleTexturesHidden() {
+    return seams().rectangleTexturesHidden;
+}
+const std::function<ScriptedInput&()>& inputSource() {
+    return seams().inputSource;
+}
 
 } // namespace platform::seams

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::seams {
 
@@ -12,7 +13,8 @@ void setFrameHook(std::function<void()> hook);
 // Frame pacing on (the default) or off, so that scripted loops run at full speed.
 void setPacingEnabled(bool enabled);
 // Message boxes go to this sink instead of a modal box when set.
-void setMessageBoxSink(std::function<void(const std::string& caption, const std::string& text)> sink);
+void setMessageBoxSink(
+    std::function<void(const std::string& caption, const std::string& text)> sink);
 // A clock of the test's own: `now` answers getMilliseconds, `sleep` stands in for sleeping.
 void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32_t)> sleep);
 // Treat the game window as the foreground window, so flip(true) never waits for focus.
@@ -21,6 +23,33 @@ void setAlwaysForeground(bool on);
 // Forces one step of the window and context set-up to fail.
 enum class WindowFault { none, window, pixelFormat, context, makeCurrent };
 void setWindowFault(WindowFault fault);
+
+// Hides the display's rectangle textures from pictures, so that the power-of-two path runs
+// on a driver that offers them.
+void setRectangleTexturesHidden(bool hidden);
+
+// What the input devices report at one moment, as a test scripts it.
+struct ScriptedInput {
+    std::vector<std::uint16_t> keysHeld; // USB keyboard usages (SDL scancodes)
+    int mouseX = 0;                      // window client pixels
+    int mouseY = 0;
+    bool mouseButton = false;
+    bool pointerVisible = true;
+    bool joystickPresent = false;
+    std::uint32_t joystickX = 32768; // 0..65535
+    std::uint32_t joystickY = 32768;
+    std::uint32_t joystickButtons = 0; // button 1 is bit 0
+};
+// Replaces the devices: every input query reads `source()`, and pointer moves and visibility
+// are written back to the state it returns. A test steps it per frame from the frame hook.
+void setInputSource(std::function<ScriptedInput&()> source);
+
+// SDL's virtual joystick, so tests drive the real joystick path. Attaching returns its
+// joystick number (-1 on failure); axes take SDL's -32768..32767.
+int attachVirtualJoystick();
+void setVirtualJoystickAxes(std::int16_t x, std::int16_t y);
+void setVirtualJoystickButton(int button, bool held);
+void detachVirtualJoystick();
 
 // Puts every hook back to its default.
 void resetAll();
@@ -33,5 +62,7 @@ WindowFault windowFault();
 const std::function<void(const std::string&, const std::string&)>& messageBoxSink();
 const std::function<std::uint32_t()>& clockNow();
 const std::function<void(std::uint32_t)>& clockSleep();
+bool rectangleTexturesHidden();
+const std::function<ScriptedInput&()>& inputSource();
 
 } // namespace platform::seams

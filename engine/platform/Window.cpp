@@ -50,10 +50,14 @@ WindowEvent translate(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return WindowEvent::closeRequested;
     if (event.type != SDL_WINDOWEVENT) return WindowEvent::other;
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_CLOSE: return WindowEvent::closeRequested;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent::activated;
-    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent::deactivated;
-    default: return WindowEvent::other;
+    case SDL_WINDOWEVENT_CLOSE:
+        return WindowEvent::closeRequested;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return WindowEvent::activated;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return WindowEvent::deactivated;
+    default:
+        return WindowEvent::other;
     }
 }
 
@@ -89,7 +93,9 @@ void destroyGameWindow() {
     s.window = nullptr;
 }
 
-bool gameWindowExists() { return state().window != nullptr; }
+bool gameWindowExists() {
+    return state().window != nullptr;
+}
 
 void setWindowCaption(const char* text) {
     if (state().window) SDL_SetWindowTitle(state().window, text);
@@ -139,7 +145,9 @@ void swapBuffers() {
     if (state().window && state().context) SDL_GL_SwapWindow(state().window);
 }
 
-bool swapControlAvailable() { return state().swapControl; }
+bool swapControlAvailable() {
+    return state().swapControl;
+}
 
 void setSwapInterval(int interval) {
     if (state().swapControl) SDL_GL_SetSwapInterval(interval);

@@ -2,4 +2,6 @@
 
 #include "engine/platform/Process.h"
 
-void openDocument(const char* target, bool /*maximised*/) { platform::openWithDesktop(target); }
+void openDocument(const char* target, bool /*maximised*/) {
+    platform::openWithDesktop(target);
+}

@@ -5,4 +5,6 @@
 // The platform clock is monotonic and needs no set-up; init stays for the start-up order.
 void KClock::init() {}
 
-std::uint32_t KClock::getMilliseconds() { return platform::milliseconds(); }
+std::uint32_t KClock::getMilliseconds() {
+    return platform::milliseconds();
+}

@@ -9,4 +9,6 @@ public:
     static std::uint32_t getMilliseconds();
 };
 
-inline std::uint32_t getMilliseconds() { return KClock::getMilliseconds(); }
+inline std::uint32_t getMilliseconds() {
+    return KClock::getMilliseconds();
+}

@@ -39,7 +39,8 @@ bool KIniFile::getString(const char* section, const char* key, char* out, int ou
     const char* value = found + std::strlen(pattern);
     const char* end = std::strchr(value, '\r');
     std::size_t length = end ? static_cast<std::size_t>(end - value) : std::strlen(value);
-    if (length > static_cast<std::size_t>(outSize - 1)) length = static_cast<std::size_t>(outSize - 1);
+    if (length > static_cast<std::size_t>(outSize - 1))
+        length = static_cast<std::size_t>(outSize - 1);
     std::memcpy(out, value, length);
     out[length] = '\0';
     return true;

@@ -24,14 +24,18 @@ void folderOfProgramFile(const char* fileName, char* out, std::size_t outSize) {
     }
 }
 
-void setProgramFolder(const char* name) { std::snprintf(folder, sizeof folder, "%s", name); }
+void setProgramFolder(const char* name) {
+    std::snprintf(folder, sizeof folder, "%s", name);
+}
 
 void findExecutableFolder() {
     folderOfProgramFile(platform::executablePath().c_str(), folder, sizeof folder);
     KClock::init();
 }
 
-const char* programFolder() { return folder; }
+const char* programFolder() {
+    return folder;
+}
 
 const char* makePath(const char* relativeName) {
     std::memset(pathBuffer, 0, sizeof pathBuffer);

@@ -2,4 +2,6 @@
 // down again in the reverse order when the player quits.
 #include "game/app/Startup.h"
 
-int main(int, char**) { return runOruVek(); }
+int main(int, char**) {
+    return runOruVek();
+}

@@ -1,0 +1,185 @@
+// Pictures: file decoding, texture upload and screen capture.
+#include "engine/graphics/KGraphic.h"
+
+#include "engine/graphics/ScreenSize.h"
+#include "engine/graphics/TextureKind.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/OpenGL.h"
+#include "engine/system/MessageBox.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TypeByName {
+    const char* text;
+    platform::ImageType type;
+};
+
+// Tested in this order; a later match wins.
+constexpr std::array<TypeByName, 6> kTypesByName = {{
+    {".tga", platform::ImageType::targa},
+    {".jpg", platform::ImageType::jpeg},
+    {".bmp", platform::ImageType::bitmap},
+    {".png", platform::ImageType::png},
+    {".pcx", platform::ImageType::pcx},
+    {".tif", platform::ImageType::tiff},
+}};
+
+std::optional<platform::ImageType> typeFromPath(const char* path) {
+    std::string lower(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::optional<platform::ImageType> type;
+    for (const auto& candidate : kTypesByName) {
+        if (lower.find(candidate.text) != std::string::npos) type = candidate.type;
+    }
+    return type;
+}
+
+GLint internalFormat(bool sizedFormat, bool keepAlpha) {
+    if (keepAlpha) return sizedFormat ? GL_RGBA8 : GL_RGBA;
+    return sizedFormat ? GL_RGB8 : GL_RGB;
+}
+
+void selectTarget(GLenum target) {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_RECTANGLE_ARB);
+    glEnable(target);
+}
+
+GLint wrapMode(bool repeat) {
+    return repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+} // namespace
+
+KGraphic::KGraphic() {
+    setBlendMode(true);
+    target_ = GL_TEXTURE_2D;
+    if (screenSize().width == 0) {
+        showMessageBox("Screen Dimensions not specified, you will not see anything",
+                       "KGraphic::SetScreenSize Not Called!");
+    }
+}
+
+KGraphic::~KGraphic() {
+    freePicture();
+}
+
+bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
+    freePicture();
+    const auto type = path ? typeFromPath(path) : std::nullopt;
+    if (!type) return false;
+    platform::DecodedImage image;
+    platform::decodeImage(path, *type, image); // a failure leaves a 0 x 0 image
+    width_ = static_cast<float>(static_cast<std::uint16_t>(image.width));
+    height_ = static_cast<float>(static_cast<std::uint16_t>(image.height));
+
+    glLoadIdentity();
+    glFlush();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const TextureKind kind = chooseTextureKind(image.width, image.height);
+    target_ = kind.target;
+    textureWidth_ = static_cast<float>(kind.width);
+    textureHeight_ = static_cast<float>(kind.height);
+    const std::size_t rowTexels = static_cast<std::size_t>(kind.width);
+    std::vector<std::uint8_t> pixels(rowTexels * static_cast<std::size_t>(kind.height) * 4, 0);
+    for (int x = 0; x < image.width; ++x) {
+        for (int y = 0; y < image.height; ++y) {
+            const std::size_t from = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            std::uint8_t* to = &pixels[(x + y * rowTexels) * 4];
+            std::copy_n(&image.rgba[from], 3, to);
+            to[3] = image.hasAlpha ? image.rgba[from + 3] : 255;
+        }
+    }
+    image = {};
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    texture_ = name;
+    selectTarget(target_);
+    glBindTexture(target_, texture_);
+    glTexImage2D(target_, 0, internalFormat(sizedFormat, keepAlpha), kind.width, kind.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    setSmoothing(smoothing());
+    glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(repeat_));
+    glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(repeat_));
+    return true;
+}
+
+void KGraphic::freePicture() {
+    if (texture_ != 0) {
+        const GLuint name = texture_;
+        glDeleteTextures(1, &name);
+        texture_ = 0;
+    }
+    width_ = 0;
+    height_ = 0;
+}
+
+bool KGraphic::grabScreen() {
+    const auto& screen = screenSize();
+    if (screen.width <= 0 || screen.height <= 0) return false;
+    const TextureKind kind = screenTextureKind(screen.width, screen.height);
+    const std::size_t screenWidth = static_cast<std::size_t>(screen.width);
+    const std::size_t screenHeight = static_cast<std::size_t>(screen.height);
+    const std::size_t textureTexels = static_cast<std::size_t>(kind.width) * kind.height;
+    const std::unique_ptr<std::uint8_t[]> readBack(
+        new (std::nothrow) std::uint8_t[screenWidth * screenHeight * 4]);
+    const std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow)
+                                                     std::uint8_t[textureTexels * 4]());
+    if (!readBack || !pixels) return false;
+    // A texture held before would be lost otherwise.
+    freePicture();
+
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack.get());
+    for (std::size_t row = 0; row < screenHeight; ++row) {
+        const std::uint8_t* from = &readBack[row * screenWidth * 4];
+        std::uint8_t* to =
+            &pixels[(screenHeight - 1 - row) * static_cast<std::size_t>(kind.width) * 4];
+        for (std::size_t x = 0; x < screenWidth; ++x) std::copy_n(from + x * 4, 3, to + x * 4);
+    }
+
+    target_ = kind.target;
+    textureWidth_ = static_cast<float>(kind.width);
+    textureHeight_ = static_cast<float>(kind.height);
+    selectTarget(target_);
+    glLoadIdentity();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    texture_ = name;
+    glBindTexture(target_, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(target_, 0, GL_RGB, kind.width, kind.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.get());
+    glTexParameteri(target_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(target_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(false));
+    glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(false));
+    width_ = screen.width;
+    height_ = screen.height;
+    return true;
+}
+
+void KGraphic::setBlendMode(bool normal) {
+    blendSource_ = GL_SRC_ALPHA;
+    blendDest_ = normal ? GL_ONE_MINUS_SRC_ALPHA : GL_DST_ALPHA;
+}
+
+void KGraphic::setRepeat(bool on) {
+    repeat_ = on;
+    if (texture_ == 0) return;
+    glBindTexture(target_, texture_);
+    glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(on));
+    glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(on));
+}

@@ -1,0 +1,114 @@
+#include "engine/input/KControls.h"
+
+#include "engine/input/KeyTable.h"
+#include "engine/platform/Input.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kJoystickCount = 256;
+constexpr std::uint32_t kAxisLow = 10;
+constexpr std::uint32_t kAxisHigh = 65500;
+
+struct ControlsState {
+    std::array<bool, kJoystickCount> joystickCaptured = {};
+};
+
+ControlsState& controls() {
+    static ControlsState instance;
+    return instance;
+}
+
+bool captured(int n) {
+    return n >= 0 && n < kJoystickCount && controls().joystickCaptured[n];
+}
+
+// The position of a captured joystick; an uncaptured one is not read.
+bool joystickPosition(int n, platform::JoystickPosition& position) {
+    return captured(n) && platform::readJoystick(n, position);
+}
+
+} // namespace
+
+void KControls::init() {
+    platform::bindInput();
+}
+
+bool KControls::isKeyDown(std::uint8_t keyIndex) {
+    if (keyIndex >= kKeyTable.size()) return false;
+    const platform::KeyCode code = kKeyTable[keyIndex].code;
+    const platform::KeyCode twin = twinKey(code);
+    return platform::keyHeld(code) || (twin != code && platform::keyHeld(twin));
+}
+
+void KControls::waitKeyRelease(std::uint8_t keyIndex) {
+    while (isKeyDown(keyIndex)) {
+    }
+}
+
+int KControls::getMouseX() {
+    int x = 0, y = 0;
+    platform::mousePosition(x, y);
+    return x;
+}
+
+int KControls::getMouseY() {
+    int x = 0, y = 0;
+    platform::mousePosition(x, y);
+    return y;
+}
+
+void KControls::setMousePosition(int x, int y) {
+    platform::warpMouse(x, y);
+}
+
+bool KControls::isMouseDown() {
+    return platform::leftMouseButtonHeld();
+}
+
+void KControls::showMouse() {
+    platform::showPointer(true);
+}
+
+void KControls::hideMouse() {
+    platform::showPointer(false);
+}
+
+bool KControls::captureJoystick(int n) {
+    if (n < 0 || n >= kJoystickCount) return false;
+    releaseJoystick(n);
+    controls().joystickCaptured[n] = platform::openJoystick(n);
+    return controls().joystickCaptured[n];
+}
+
+void KControls::releaseJoystick(int n) {
+    if (n < 0 || n >= kJoystickCount) return;
+    if (controls().joystickCaptured[n]) platform::closeJoystick(n);
+    controls().joystickCaptured[n] = false;
+}
+
+bool KControls::isJoyLeft(int n) {
+    platform::JoystickPosition p;
+    return joystickPosition(n, p) && p.x <= kAxisLow;
+}
+
+bool KControls::isJoyRight(int n) {
+    platform::JoystickPosition p;
+    return joystickPosition(n, p) && p.x > kAxisHigh;
+}
+
+bool KControls::isJoyUp(int n) {
+    platform::JoystickPosition p;
+    return joystickPosition(n, p) && p.y <= kAxisLow;
+}
+
+bool KControls::isJoyDown(int n) {
+    platform::JoystickPosition p;
+    return joystickPosition(n, p) && p.y > kAxisHigh;
+}
+
+bool KControls::isJoyButtonDown(int n, std::uint32_t mask) {
+    platform::JoystickPosition p;
+    return joystickPosition(n, p) && (p.buttons & mask) != 0;
+}

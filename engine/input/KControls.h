@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+// The engine's input module: live, unbuffered queries of the keyboard, the mouse and the
+// joysticks. Keys are named by the engine's key index 0..92 (KeyTable.h).
+class KControls {
+public:
+    // Binds the module to the game window; the display calls it when it creates the window.
+    static void init();
+    // True while the key is held. Either Shift answers for 5 and 6, either Ctrl for 8 and 9.
+    static bool isKeyDown(std::uint8_t keyIndex);
+    // Returns once the key is not held; spins without handling window messages.
+    static void waitKeyRelease(std::uint8_t keyIndex);
+
+    // Pointer position in window client pixels; outside the window, negative or beyond it.
+    static int getMouseX();
+    static int getMouseY();
+    static void setMousePosition(int x, int y);
+    // True while the left button is held.
+    static bool isMouseDown();
+    static void showMouse();
+    static void hideMouse();
+
+    // Joystick n (0..255). Capturing releases it first; the result is whether it is captured.
+    static bool captureJoystick(int n);
+    static void releaseJoystick(int n);
+    // The stick counts only at its extremes (0..65535: at most 10 or above 65500).
+    static bool isJoyLeft(int n);
+    static bool isJoyRight(int n);
+    static bool isJoyUp(int n);
+    static bool isJoyDown(int n);
+    // True when any button whose bit is set in mask is held; button 1 is bit 0.
+    static bool isJoyButtonDown(int n, std::uint32_t mask);
+};

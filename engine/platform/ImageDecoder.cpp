@@ -1,0 +1,107 @@
+#include "engine/platform/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace platform {
+namespace {
+
+const char* decoderName(ImageType type) {
+    switch (type) {
+    case ImageType::targa:
+        return "TGA";
+    case ImageType::jpeg:
+        return "JPG";
+    case ImageType::bitmap:
+        return "BMP";
+    case ImageType::png:
+        return "PNG";
+    case ImageType::pcx:
+        return "PCX";
+    case ImageType::tiff:
+        return "TIF";
+    }
+    return "";
+}
+
+std::vector<std::uint8_t> readWholeFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool sizeAcceptable(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool reportsAlpha(const SDL_Surface& surface) {
+    if (SDL_ISPIXELFORMAT_ALPHA(surface.format->format)) return true;
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return true;
+    const SDL_Palette* palette = surface.format->palette;
+    if (!palette) return false;
+    for (int i = 0; i < palette->ncolors; ++i) {
+        if (palette->colors[i].a != SDL_ALPHA_OPAQUE) return true;
+    }
+    return false;
+}
+
+// SDL_image reads TIFF through libtiff's RGBA interface, which premultiplies by alpha; every
+// other format, and the textures, keep straight colours.
+void unpremultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned alpha = rgba[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t c = i; c < i + 3; ++c) {
+            rgba[c] =
+                static_cast<std::uint8_t>(std::min(255u, (rgba[c] * 255u + alpha / 2) / alpha));
+        }
+    }
+}
+
+bool decodeAs(std::vector<std::uint8_t>& file, ImageType type, DecodedImage& image) {
+    // The header is checked first: some decoders overrun on absurd sizes.
+    const auto extent = readImageExtent(file, type);
+    if (!extent || !sizeAcceptable(extent->width, extent->height)) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!source) return false;
+    const Surface decoded(IMG_LoadTyped_RW(source, 1, decoderName(type)));
+    if (!decoded || !sizeAcceptable(decoded->w, decoded->h)) return false;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.hasAlpha = reportsAlpha(*decoded);
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+                    rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba.get());
+    if (type == ImageType::tiff && image.hasAlpha) unpremultiply(image.rgba);
+    return true;
+}
+
+} // namespace
+
+bool decodeImage(const char* path, ImageType type, DecodedImage& image) {
+    image = {};
+    std::vector<std::uint8_t> file = readWholeFile(path);
+    if (file.empty() || file.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return false;
+    if (decodeAs(file, type, image)) return true;
+    const auto announced = recogniseImageType(file);
+    return announced && *announced != type && decodeAs(file, *announced, image);
+}
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#include "engine/platform/Input.h"
+
+#include "engine/platform/TestSeams.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace platform {
+namespace {
+
+constexpr int kJoystickCount = 256;
+
+struct InputState {
+    Uint32 windowId = 0;
+    std::array<SDL_Joystick*, kJoystickCount> joysticks = {};
+};
+
+InputState& state() {
+    static InputState instance;
+    return instance;
+}
+
+seams::ScriptedInput* scripted() {
+    const auto& source = seams::inputSource();
+    return source ? &source() : nullptr;
+}
+
+SDL_Window* boundWindow() {
+    return state().windowId ? SDL_GetWindowFromID(state().windowId) : nullptr;
+}
+
+bool validJoystick(int n) {
+    return n >= 0 && n < kJoystickCount;
+}
+
+} // namespace
+
+void bindInput() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    state().windowId = window ? SDL_GetWindowID(window) : 0;
+    // The devices are polled; their events would only pile up behind the one-event pump.
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                              SDL_MOUSEWHEEL, SDL_JOYAXISMOTION, SDL_JOYBALLMOTION,
+                              SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+}
+
+bool keyHeld(KeyCode key) {
+    if (const auto* input = scripted()) {
+        return std::find(input->keysHeld.begin(), input->keysHeld.end(), key) !=
+               input->keysHeld.end();
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || key >= SDL_NUM_SCANCODES) return false;
+    // Brings SDL's key state up to date; the window events stay queued for the display.
+    SDL_PumpEvents();
+    return SDL_GetKeyboardState(nullptr)[key] != 0;
+}
+
+void mousePosition(int& x, int& y) {
+    if (const auto* input = scripted()) {
+        x = input->mouseX;
+        y = input->mouseY;
+        return;
+    }
+    x = y = 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // The global position keeps following the pointer when it leaves the window.
+    SDL_GetGlobalMouseState(&x, &y);
+    if (SDL_Window* window = boundWindow()) {
+        int left = 0, top = 0;
+        SDL_GetWindowPosition(window, &left, &top);
+        x -= left;
+        y -= top;
+    }
+}
+
+void warpMouse(int x, int y) {
+    if (auto* input = scripted()) {
+        input->mouseX = x;
+        input->mouseY = y;
+        return;
+    }
+    if (SDL_Window* window = boundWindow()) SDL_WarpMouseInWindow(window, x, y);
+}
+
+bool leftMouseButtonHeld() {
+    if (const auto* input = scripted()) return input->mouseButton;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+void showPointer(bool visible) {
+    if (auto* input = scripted()) {
+        input->pointerVisible = visible;
+        return;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool pointerVisible() {
+    if (const auto* input = scripted()) return input->pointerVisible;
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+bool openJoystick(int n) {
+    if (!validJoystick(n)) return false;
+    if (const auto* input = scripted()) return n == 0 && input->joystickPresent;
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+        return false;
+    }
+    closeJoystick(n);
+    state().joysticks[n] = SDL_JoystickOpen(n);
+    return state().joysticks[n] != nullptr;
+}
+
+void closeJoystick(int n) {
+    if (!validJoystick(n) || !state().joysticks[n]) return;
+    SDL_JoystickClose(state().joysticks[n]);
+    state().joysticks[n] = nullptr;
+}
+
+bool readJoystick(int n, JoystickPosition& position) {
+    position = {};
+    if (!validJoystick(n)) return false;
+    if (const auto* input = scripted()) {
+        if (n != 0 || !input->joystickPresent) return false;
+        position = {input->joystickX, input->joystickY, input->joystickButtons};
+        return true;
+    }
+    SDL_Joystick* joystick = state().joysticks[n];
+    if (!joystick) return false;
+    SDL_JoystickUpdate(); // its events are off, so nothing else refreshes it
+    const auto scaled = [&](int axis) {
+        return static_cast<std::uint32_t>(SDL_JoystickGetAxis(joystick, axis) + 32768);
+    };
+    position.x = scaled(0);
+    position.y = scaled(1);
+    const int buttons = std::min(SDL_JoystickNumButtons(joystick), 32);
+    for (int b = 0; b < buttons; ++b) {
+        if (SDL_JoystickGetButton(joystick, b)) position.buttons |= 1u << b;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Live keyboard, mouse and joystick state on SDL. Every query reads the state at the moment
+// of the call; no input events are queued for the game.
+#include <cstdint>
+
+namespace platform {
+
+// A physical key, numbered as a USB keyboard usage (the numbering SDL's scancodes follow).
+using KeyCode = std::uint16_t;
+
+struct JoystickPosition {
+    std::uint32_t x = 0;       // 0 (left) .. 65535 (right)
+    std::uint32_t y = 0;       // 0 (up) .. 65535 (down)
+    std::uint32_t buttons = 0; // button 1 is bit 0
+};
+
+// Binds input to the window whose OpenGL context is current; without one the mouse is read
+// in screen pixels. Key, button and joystick events are switched off: nothing reads them.
+void bindInput();
+bool keyHeld(KeyCode key);
+// Pointer position relative to the window's client area; outside it, negative or beyond it.
+void mousePosition(int& x, int& y);
+void warpMouse(int x, int y);
+bool leftMouseButtonHeld();
+void showPointer(bool visible);
+bool pointerVisible();
+
+// Joystick n (0..255): opened for the game, closed again, and read.
+bool openJoystick(int n);
+void closeJoystick(int n);
+bool readJoystick(int n, JoystickPosition& position);
+
+} // namespace platform

@@ -1,0 +1,201 @@
+#include "engine/input/KControls.h"
+
+#include "engine/input/KeyTable.h"
+#include "engine/platform/TestSeams.h"
+#include "tests/support/TestDisplay.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace seams = platform::seams;
+
+namespace {
+
+class ScriptedControlsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        seams::setInputSource([this]() -> seams::ScriptedInput& { return input; });
+    }
+    TestDisplay screen{false};
+    seams::ScriptedInput input;
+};
+
+struct KeyCase {
+    std::uint8_t index;
+    platform::KeyCode key; // USB keyboard usage
+};
+
+class KeyTableTest : public ScriptedControlsTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTableTest, IndexAnswersForItsPhysicalKeyAlone) {
+    input.keysHeld = {GetParam().key};
+    for (std::uint8_t index = 0; index < kKeyCount; ++index) {
+        const bool twinOfHeld = twinKey(kKeyTable[index].code) == GetParam().key;
+        const bool expected = kKeyTable[index].code == GetParam().key || twinOfHeld;
+        EXPECT_EQ(KControls::isKeyDown(index), expected) << int(index);
+    }
+    EXPECT_TRUE(KControls::isKeyDown(GetParam().index));
+}
+
+// The keys the game polls, and the ends of each run in the table.
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTableTest,
+                         testing::Values(KeyCase{0, 80}, KeyCase{1, 82}, KeyCase{2, 81},
+                                         KeyCase{3, 79}, KeyCase{4, 44}, KeyCase{7, 40},
+                                         KeyCase{10, 58}, KeyCase{21, 69}, KeyCase{24, 41},
+                                         KeyCase{25, 4}, KeyCase{26, 5}, KeyCase{50, 29},
+                                         KeyCase{51, 39}, KeyCase{52, 30}, KeyCase{61, 98},
+                                         KeyCase{70, 97}, KeyCase{72, 87}, KeyCase{73, 86},
+                                         KeyCase{82, 51}, KeyCase{92, 52}));
+
+TEST_F(ScriptedControlsTest, EitherShiftOrCtrlAnswersForBothEntries) {
+    for (const auto& [held, first, second] :
+         {std::tuple{keycodes::kRightShift, 5, 6}, std::tuple{keycodes::kLeftShift, 5, 6},
+          std::tuple{keycodes::kRightCtrl, 8, 9}, std::tuple{keycodes::kLeftCtrl, 8, 9}}) {
+        input.keysHeld = {held};
+        EXPECT_TRUE(KControls::isKeyDown(static_cast<std::uint8_t>(first))) << held;
+        EXPECT_TRUE(KControls::isKeyDown(static_cast<std::uint8_t>(second))) << held;
+    }
+    input.keysHeld = {};
+    EXPECT_FALSE(KControls::isKeyDown(5));
+    EXPECT_FALSE(KControls::isKeyDown(200)); // outside the table
+}
+
+TEST_F(ScriptedControlsTest, WaitKeyReleaseReturnsOnceTheKeyIsUp) {
+    KControls::waitKeyRelease(4); // not held: at once
+    int queries = 0;
+    seams::setInputSource([&]() -> seams::ScriptedInput& {
+        input.keysHeld =
+            ++queries < 5 ? std::vector<std::uint16_t>{44} : std::vector<std::uint16_t>{};
+        return input;
+    });
+    KControls::waitKeyRelease(4);
+    EXPECT_EQ(queries, 5);
+}
+
+TEST_F(ScriptedControlsTest, MouseAndJoystickFollowTheScript) {
+    input.mouseX = -15;
+    input.mouseY = 900;
+    input.mouseButton = true;
+    EXPECT_EQ(KControls::getMouseX(), -15);
+    EXPECT_EQ(KControls::getMouseY(), 900);
+    EXPECT_TRUE(KControls::isMouseDown());
+    KControls::setMousePosition(400, 300);
+    EXPECT_EQ(KControls::getMouseX(), 400);
+
+    input.joystickPresent = true;
+    input.joystickX = 0;
+    input.joystickButtons = 2;
+    EXPECT_FALSE(KControls::isJoyLeft(0)); // not captured yet
+    ASSERT_TRUE(KControls::captureJoystick(0));
+    EXPECT_TRUE(KControls::isJoyLeft(0));
+    EXPECT_TRUE(KControls::isJoyButtonDown(0, 2));
+    EXPECT_FALSE(KControls::isJoyButtonDown(0, 1));
+    KControls::releaseJoystick(0);
+    EXPECT_FALSE(KControls::isJoyLeft(0));
+}
+
+class RealControlsTest : public testing::Test {
+protected:
+    TestDisplay screen;
+};
+
+TEST_F(RealControlsTest, PointerVisibilityIsNotCounted) {
+    for (int i = 0; i < 3; ++i) KControls::hideMouse();
+    KControls::showMouse();
+    EXPECT_TRUE(platform::pointerVisible());
+    for (int i = 0; i < 3; ++i) KControls::showMouse();
+    KControls::hideMouse();
+    EXPECT_FALSE(platform::pointerVisible());
+}
+
+TEST_F(RealControlsTest, MouseIsReadInWindowPixelsAlsoOutsideIt) {
+    for (const auto& [x, y] : {std::pair{100, 200}, {-20, 650}, {810, -10}}) {
+        KControls::setMousePosition(x, y);
+        EXPECT_EQ(KControls::getMouseX(), x);
+        EXPECT_EQ(KControls::getMouseY(), y);
+    }
+}
+
+// A key pressed by the X server is seen by the very next query, without a frame in between.
+TEST_F(RealControlsTest, KeyQueryReadsTheLiveKeyboard) {
+    KControls::setMousePosition(400, 300); // keys go to the window under the pointer
+    ASSERT_EQ(std::system("xdotool keydown Shift_R"), 0);
+    const bool heldSeen = KControls::isKeyDown(5) && KControls::isKeyDown(6);
+    ASSERT_EQ(std::system("xdotool keyup Shift_R"), 0);
+    EXPECT_TRUE(heldSeen);
+    EXPECT_FALSE(KControls::isKeyDown(6));
+}
+
+TEST(DisplayDestruction, ShowsThePointerAgain) {
+    {
+        TestDisplay screen;
+        KControls::hideMouse();
+        EXPECT_FALSE(platform::pointerVisible());
+    }
+    EXPECT_TRUE(platform::pointerVisible());
+}
+
+class JoystickTest : public testing::Test {
+protected:
+    void SetUp() override {
+        joystick = seams::attachVirtualJoystick();
+        ASSERT_GE(joystick, 0);
+        ASSERT_TRUE(KControls::captureJoystick(joystick));
+    }
+    void TearDown() override {
+        KControls::releaseJoystick(joystick);
+        seams::detachVirtualJoystick();
+    }
+    // SDL's axes run from -32768; the engine's from 0.
+    static std::int16_t sdlAxis(int engineValue) {
+        return static_cast<std::int16_t>(engineValue - 32768);
+    }
+    void setStick(int x, int y) { seams::setVirtualJoystickAxes(sdlAxis(x), sdlAxis(y)); }
+
+    TestDisplay screen{false};
+    int joystick = -1;
+};
+
+TEST_F(JoystickTest, StickCountsOnlyAtItsExtremes) {
+    struct AxisCase {
+        int value;
+        bool low;
+        bool high;
+    };
+    for (const auto [value, low, high] :
+         {AxisCase{0, true, false}, AxisCase{10, true, false}, AxisCase{11, false, false},
+          AxisCase{32768, false, false}, AxisCase{65500, false, false},
+          AxisCase{65501, false, true}, AxisCase{65535, false, true}}) {
+        setStick(value, 32768);
+        EXPECT_EQ(KControls::isJoyLeft(joystick), low) << value;
+        EXPECT_EQ(KControls::isJoyRight(joystick), high) << value;
+        setStick(32768, value);
+        EXPECT_EQ(KControls::isJoyUp(joystick), low) << value;
+        EXPECT_EQ(KControls::isJoyDown(joystick), high) << value;
+    }
+}
+
+TEST_F(JoystickTest, ButtonsAreBitsFromButtonOne) {
+    seams::setVirtualJoystickButton(0, true);
+    seams::setVirtualJoystickButton(2, true);
+    EXPECT_TRUE(KControls::isJoyButtonDown(joystick, 1));
+    EXPECT_FALSE(KControls::isJoyButtonDown(joystick, 2));
+    EXPECT_TRUE(KControls::isJoyButtonDown(joystick, 4));
+    EXPECT_FALSE(KControls::isJoyButtonDown(joystick, 8));
+    seams::setVirtualJoystickButton(0, false);
+    EXPECT_FALSE(KControls::isJoyButtonDown(joystick, 1));
+}
+
+TEST_F(JoystickTest, CaptureAgainKeepsItAndReleaseSilencesIt) {
+    setStick(0, 0);
+    EXPECT_TRUE(KControls::captureJoystick(joystick));
+    EXPECT_TRUE(KControls::isJoyLeft(joystick));
+    KControls::releaseJoystick(joystick);
+    EXPECT_FALSE(KControls::isJoyLeft(joystick));
+    EXPECT_FALSE(KControls::isJoyUp(joystick));
+    EXPECT_FALSE(KControls::captureJoystick(joystick + 1)); // nothing there
+    EXPECT_FALSE(KControls::isJoyButtonDown(joystick + 1, 0xFFFFFFFF));
+}
+
+} // namespace
