@@ -417,7 +417,7 @@ struct Kind {
 // Kinds 2..22 in order. The big aliens start above their first behaviour threshold
 // (kind 8: 600, kind 9: 800, kind 22: 1700).
 constexpr Kind kKinds[] = {
-    {"tractor-beam carrier", 12},
+    {"tractor-beam carrier", 10},
     {"aimer", 3},
     {"insect", 2},
     {"bonus visitor", 4},
