@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -116,6 +117,28 @@ void drawSlider(cairo_t* cr, const char* name, double top, double knobTop) {
     }
 }
 
+// A click area of the options screen with its label and the socket of its marker.
+struct ChoiceButton {
+    Box area;
+    const char* text;
+    double markerX;
+};
+
+void drawChoiceRow(cairo_t* cr, const char* name, double baseline,
+                   std::span<const ChoiceButton> choices, double markerY, double textSize) {
+    textPath(cr, name, Font{kFontFamily, true, 20}, 190, baseline);
+    setColor(cr, palette::kCream);
+    cairo_fill(cr);
+    for (const ChoiceButton& choice : choices) {
+        const Box& area = choice.area;
+        drawPanel(cr, area);
+        fillText(cr, choice.text, Font{kFontFamily, true, textSize},
+                 {area.x1 + 4, area.y1 + 6, area.x2 - 4, area.y1 + 6 + textSize * 1.1},
+                 rgb(0xffffff), palette::kAccentLight);
+        drawMarkerSocket(cr, choice.markerX, markerY);
+    }
+}
+
 bool makeOptionsScreen(Output& out) {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
@@ -126,45 +149,18 @@ bool makeOptionsScreen(Output& out) {
     drawSlider(cr, "Music", 167, 172);
     drawSlider(cr, "Effects", 228, 234);
 
-    const Font label{kFontFamily, true, 20};
-    textPath(cr, "Skill", label, 190, 390);
-    setColor(cr, palette::kCream);
-    cairo_fill(cr);
-    const struct {
-        Box area;
-        const char* text;
-        double markerX;
-    } kSkills[] = {{{345, 351, 384, 413}, "1", 359},
-                   {{435, 351, 480, 413}, "2", 452},
-                   {{532, 351, 574, 413}, "3", 548}};
-    for (const auto& skill : kSkills) {
-        drawPanel(cr, skill.area);
-        fillText(cr, skill.text, Font{kFontFamily, true, 34},
-                 {skill.area.x1, skill.area.y1 + 6, skill.area.x2, skill.area.y1 + 44},
-                 rgb(0xffffff), palette::kAccentLight);
-        drawMarkerSocket(cr, skill.markerX, 406);
-    }
+    const ChoiceButton kSkills[] = {{{345, 351, 384, 413}, "1", 359},
+                                    {{435, 351, 480, 413}, "2", 452},
+                                    {{532, 351, 574, 413}, "3", 548}};
+    drawChoiceRow(cr, "Skill", 390, kSkills, 406, 34);
     const Font small{kFontFamily, false, 12};
     centredTextPath(cr, "gentle", small, 364, 440);
     centredTextPath(cr, "tough", small, 553, 440);
     setColor(cr, rgb(0xb0c4ea));
     cairo_fill(cr);
-
-    textPath(cr, "Scene", label, 190, 502);
-    setColor(cr, palette::kCream);
-    cairo_fill(cr);
-    const struct {
-        Box area;
-        const char* text;
-        double markerX;
-    } kScenes[] = {{{343, 472, 444, 520}, "one", 390}, {{467, 472, 574, 520}, "two", 510}};
-    for (const auto& scene : kScenes) {
-        drawPanel(cr, scene.area);
-        fillText(cr, scene.text, Font{kFontFamily, true, 22},
-                 {scene.area.x1 + 8, scene.area.y1 + 6, scene.area.x2 - 8, scene.area.y1 + 34},
-                 rgb(0xffffff), palette::kAccentLight);
-        drawMarkerSocket(cr, scene.markerX, 515);
-    }
+    const ChoiceButton kScenes[] = {{{343, 472, 444, 520}, "one", 390},
+                                    {{467, 472, 574, 520}, "two", 510}};
+    drawChoiceRow(cr, "Scene", 502, kScenes, 515, 22);
 
     // The way back, bottom right.
     drawPanel(cr, {680, 506, 795, 595});
