@@ -4,20 +4,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cairo.h>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <thread>
 
-int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: contentgen DATA_FOLDER [CONTACT_SHEET.png]\n");
-        return 2;
-    }
+namespace {
+
+int generate(const char* dataFolder, const char* contactSheet) {
     Jobs jobs;
     addContentJobs(jobs);
     std::stable_sort(jobs.begin(), jobs.end(),
                      [](const Job& a, const Job& b) { return a.weight > b.weight; });
 
-    Output output(argv[1]);
+    Output output(dataFolder);
     std::atomic<std::size_t> nextJob{0};
     std::atomic<bool> failed{false};
     auto worker = [&] {
@@ -33,9 +33,23 @@ int main(int argc, char** argv) {
     for (unsigned i = 0; i < threadCount; ++i) threads.emplace_back(worker);
     for (std::thread& thread : threads) thread.join();
 
-    if (argc == 3 && !writeContactSheet(output.sheetEntries(), argv[2])) {
-        std::fprintf(stderr, "contentgen: cannot write %s\n", argv[2]);
+    if (contactSheet && !writeContactSheet(output.sheetEntries(), contactSheet)) {
+        std::fprintf(stderr, "contentgen: cannot write %s\n", contactSheet);
         failed = true;
     }
     return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: contentgen DATA_FOLDER [CONTACT_SHEET.png]\n");
+        return 2;
+    }
+    const int result = generate(argv[1], argc == 3 ? argv[2] : nullptr);
+    // Hand back the font caches, so that a leak checker sees a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return result;
 }

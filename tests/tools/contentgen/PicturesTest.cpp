@@ -60,14 +60,15 @@ template <typename T> T readRecord(const std::vector<std::uint8_t>& bytes, std::
     return record;
 }
 
+// Packed fields are copied out before the checks bind references to them.
 // The headers are written as the engine's own layouts describe them.
 TEST(PictureHeaders, TargaFilesAreTrueColourWithEightAlphaBits) {
     for (const PictureCase& picture : kPictures) {
         if (!std::strstr(picture.name, ".tga")) continue;
         const std::vector<std::uint8_t> bytes = readBytes(dataPath(picture.name));
         const auto header = readRecord<TgaHeader>(bytes, 0);
-        EXPECT_EQ(header.imageType, kTgaTrueColor) << picture.name;
-        EXPECT_EQ(header.bitsPerPixel, 32) << picture.name;
+        EXPECT_EQ(int{header.imageType}, int{kTgaTrueColor}) << picture.name;
+        EXPECT_EQ(int{header.bitsPerPixel}, 32) << picture.name;
         EXPECT_EQ(header.descriptor & kTgaAlphaBitsMask, 8) << picture.name;
         EXPECT_EQ(bytes.size(), sizeof(TgaHeader) + std::size_t{header.width} * header.height * 4)
             << picture.name;
@@ -81,9 +82,9 @@ TEST(PictureHeaders, BitmapsAreUncompressedTwentyFourBit) {
         const auto file = readRecord<BmpFileHeader>(bytes, 0);
         const auto info = readRecord<BmpInfoHeader>(bytes, sizeof(BmpFileHeader));
         EXPECT_EQ(std::memcmp(file.magic, "BM", 2), 0) << picture.name;
-        EXPECT_EQ(file.fileSize, bytes.size()) << picture.name;
-        EXPECT_EQ(info.bitsPerPixel, 24) << picture.name;
-        EXPECT_EQ(info.compression, kBmpNoCompression) << picture.name;
+        EXPECT_EQ(std::size_t{file.fileSize}, bytes.size()) << picture.name;
+        EXPECT_EQ(int{info.bitsPerPixel}, 24) << picture.name;
+        EXPECT_EQ(std::uint32_t{info.compression}, kBmpNoCompression) << picture.name;
         const std::size_t row = (static_cast<std::size_t>(info.width) * 3 + 3) / 4 * 4;
         EXPECT_EQ(bytes.size(), file.pixelOffset + row * static_cast<std::size_t>(info.height))
             << picture.name;
