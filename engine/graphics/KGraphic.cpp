@@ -55,6 +55,23 @@ void selectTarget(GLenum target) {
     glEnable(target);
 }
 
+// The texture's bytes: the picture in its top-left corner, column by column, with alpha 255
+// where the file has none, and transparent black around it.
+std::vector<std::uint8_t> layOutTexels(const platform::DecodedImage& image,
+                                       const TextureKind& kind) {
+    const std::size_t rowTexels = static_cast<std::size_t>(kind.width);
+    std::vector<std::uint8_t> texels(rowTexels * static_cast<std::size_t>(kind.height) * 4, 0);
+    for (int x = 0; x < image.width; ++x) {
+        for (int y = 0; y < image.height; ++y) {
+            const std::size_t from = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            std::uint8_t* to = &texels[(x + y * rowTexels) * 4];
+            std::copy_n(&image.rgba[from], 3, to);
+            to[3] = image.hasAlpha ? image.rgba[from + 3] : 255;
+        }
+    }
+    return texels;
+}
+
 GLint wrapMode(bool repeat) {
     return repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
@@ -91,16 +108,7 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     target_ = kind.target;
     textureWidth_ = static_cast<float>(kind.width);
     textureHeight_ = static_cast<float>(kind.height);
-    const std::size_t rowTexels = static_cast<std::size_t>(kind.width);
-    std::vector<std::uint8_t> pixels(rowTexels * static_cast<std::size_t>(kind.height) * 4, 0);
-    for (int x = 0; x < image.width; ++x) {
-        for (int y = 0; y < image.height; ++y) {
-            const std::size_t from = (static_cast<std::size_t>(y) * image.width + x) * 4;
-            std::uint8_t* to = &pixels[(x + y * rowTexels) * 4];
-            std::copy_n(&image.rgba[from], 3, to);
-            to[3] = image.hasAlpha ? image.rgba[from + 3] : 255;
-        }
-    }
+    const std::vector<std::uint8_t> pixels = layOutTexels(image, kind);
     image = {};
 
     GLuint name = 0;

@@ -1,7 +1,16 @@
 #include "engine/platform/TestSeams.h"
 
+#include <memory>
+
 namespace platform::seams {
 namespace {
+
+struct InputScript {
+    std::vector<ScriptedInput> frames;
+    std::size_t frame = 0;
+    ScriptedInput afterTheEnd;
+    ScriptedInput& current() { return frame < frames.size() ? frames[frame] : afterTheEnd; }
+};
 
 struct Seams {
     std::function<void()> frameHook;
@@ -13,6 +22,7 @@ struct Seams {
     std::function<void(std::uint32_t)> clockSleep;
     bool rectangleTexturesHidden = false;
     std::function<ScriptedInput&()> inputSource;
+    std::shared_ptr<InputScript> inputScript;
 };
 
 Seams& seams() {
@@ -46,6 +56,13 @@ void setRectangleTexturesHidden(bool hidden) {
 }
 void setInputSource(std::function<ScriptedInput&()> source) {
     seams().inputSource = std::move(source);
+    seams().inputScript.reset();
+}
+void setInputScript(std::vector<ScriptedInput> frames) {
+    auto script = std::make_shared<InputScript>();
+    script->frames = std::move(frames);
+    seams().inputSource = [script]() -> ScriptedInput& { return script->current(); };
+    seams().inputScript = std::move(script);
 }
 void resetAll() {
     seams() = Seams{};
@@ -53,6 +70,7 @@ void resetAll() {
 
 void runFrameHook() {
     if (seams().frameHook) seams().frameHook();
+    if (seams().inputScript) ++seams().inputScript->frame;
 }
 bool pacingEnabled() {
     return seams().pacing;

@@ -43,6 +43,9 @@ struct ScriptedInput {
 // Replaces the devices: every input query reads `source()`, and pointer moves and visibility
 // are written back to the state it returns. A test steps it per frame from the frame hook.
 void setInputSource(std::function<ScriptedInput&()> source);
+// A script of one state per frame: frames[k] is what input reports after k flips; once the
+// script has run out, nothing is held.
+void setInputScript(std::vector<ScriptedInput> frames);
 
 // SDL's virtual joystick, so tests drive the real joystick path. Attaching returns its
 // joystick number (-1 on failure); axes take SDL's -32768..32767.

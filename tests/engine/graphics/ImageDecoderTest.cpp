@@ -1,8 +1,8 @@
 #include "engine/platform/ImageDecoder.h"
 
+#include "tests/engine/graphics/TestPictures.h"
+
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -104,10 +104,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     }
-    void TearDown() override { std::filesystem::remove(path_); }
-    std::string path_ =
-        (std::filesystem::temp_directory_path() / ("oruvek-decoder-" + std::to_string(::getpid())))
-            .string();
+    std::string path_ = scratchPath("decoder-scratch");
 };
 
 TEST_F(ScratchFile, MissingShortAndCorruptFilesFail) {

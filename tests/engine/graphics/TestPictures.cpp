@@ -5,11 +5,24 @@
 #include <unistd.h>
 #include <vector>
 
-std::string scratchPath(const std::string& name) {
-    const auto folder =
+namespace {
+
+// One scratch folder per test process, removed again when the process ends.
+struct ScratchFolder {
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("oruvek-graphics-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
+std::string scratchPath(const std::string& name) {
+    static const ScratchFolder folder;
+    return (folder.path / name).string();
 }
 
 std::string writeTarga(const std::string& name, int width, int height, const PixelColour& colour) {

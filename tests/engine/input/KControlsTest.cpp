@@ -4,9 +4,12 @@
 #include "engine/platform/TestSeams.h"
 #include "tests/support/TestDisplay.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <tuple>
+#include <unistd.h>
 
 namespace seams = platform::seams;
 
@@ -95,6 +98,24 @@ TEST_F(ScriptedControlsTest, MouseAndJoystickFollowTheScript) {
     EXPECT_FALSE(KControls::isJoyLeft(0));
 }
 
+TEST(InputScript, StepsOneStatePerFrameAndReleasesEverythingAfterIt) {
+    TestDisplay screen;
+    seams::ScriptedInput enter, space;
+    enter.keysHeld = {40};
+    space.keysHeld = {44};
+    space.mouseButton = true;
+    seams::setInputScript({enter, space});
+    EXPECT_TRUE(KControls::isKeyDown(7));
+    EXPECT_FALSE(KControls::isKeyDown(4));
+    screen.display().flip(false);
+    EXPECT_FALSE(KControls::isKeyDown(7));
+    EXPECT_TRUE(KControls::isKeyDown(4));
+    EXPECT_TRUE(KControls::isMouseDown());
+    screen.display().flip(false);
+    EXPECT_FALSE(KControls::isKeyDown(4));
+    EXPECT_FALSE(KControls::isMouseDown());
+}
+
 class RealControlsTest : public testing::Test {
 protected:
     TestDisplay screen;
@@ -117,12 +138,32 @@ TEST_F(RealControlsTest, MouseIsReadInWindowPixelsAlsoOutsideIt) {
     }
 }
 
+// This program's own X window. The search walks every window on the display, and may trip
+// over one that another test program closes meanwhile: so it is tried again.
+std::string ownXWindow() {
+    const std::string search = "for i in 1 2 3 4 5 6 7 8; do w=$(xdotool search --pid " +
+                               std::to_string(::getpid()) +
+                               " 2>/dev/null | head -1); [ -n \"$w\" ] && echo $w && break; done";
+    std::string id;
+    if (FILE* out = ::popen(search.c_str(), "r")) {
+        for (int c; (c = std::fgetc(out)) != EOF && c != '\n';) id += static_cast<char>(c);
+        ::pclose(out);
+    }
+    return id;
+}
+
 // A key pressed by the X server is seen by the very next query, without a frame in between.
+// It is sent to this program's window, whatever other test windows share the display.
 TEST_F(RealControlsTest, KeyQueryReadsTheLiveKeyboard) {
-    KControls::setMousePosition(400, 300); // keys go to the window under the pointer
-    ASSERT_EQ(std::system("xdotool keydown Shift_R"), 0);
+    const std::string window = ownXWindow();
+    ASSERT_FALSE(window.empty());
+    const auto key = [&](const char* action) {
+        return std::system(
+            ("xdotool " + std::string(action) + " --window " + window + " Shift_R").c_str());
+    };
+    ASSERT_EQ(key("keydown"), 0);
     const bool heldSeen = KControls::isKeyDown(5) && KControls::isKeyDown(6);
-    ASSERT_EQ(std::system("xdotool keyup Shift_R"), 0);
+    ASSERT_EQ(key("keyup"), 0);
     EXPECT_TRUE(heldSeen);
     EXPECT_FALSE(KControls::isKeyDown(6));
 }
