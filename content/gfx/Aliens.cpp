@@ -333,21 +333,33 @@ void giant(cairo_t* cr, int frame) {
     const double damage = frame >= 2 ? (frame - 1) * 0.5 : 0;
     const Look look{mix(rgb(0xb8ff80), rgb(0x807060), damage),
                     mix(rgb(0x1a4a20), rgb(0x201810), damage), rgb(0xff4020)};
-    const double wing = frame == 1 ? 4 : 0;
-    const double body[] = {0,   8,  20,  12, 36,  30, 60,  26 - wing, 96,  44, 98,  90, 80,
-                           120, 62, 150, 56, 176, 40, 182, 32,        160, 14, 172, 0,  178};
-    hull(cr, 97, body, 13, look, 8, 178);
+    // Frame 1 closes the claws a little.
+    const double claw = frame == 1 ? 5 : 0;
+    const double body[] = {0,   30, 12,       16, 24,       22,  34,  6,   42,  24,  56,
+                           30,  70, 6 + claw, 80, 2 + claw, 97,  20,  96,  52,  84,  46,
+                           74,  56, 92,       82, 96,       112, 80,  132, 62,  150, 58,
+                           176, 42, 182,      36, 160,      20,  168, 10,  182, 0,   174};
+    constexpr double kAxis = 97.5;
+    hull(cr, kAxis, body, std::size(body) / 2, look, 4, 182);
     cannon(cr, 48, 187, 12, 40, look);
     cannon(cr, 147, 187, 12, 40, look);
-    // The armoured core around the spray centre.
-    ellipsePath(cr, 90, 90, 34, 32);
-    fillRadial(cr, 80, 78, 44, mix(rgb(0xf0e8d8), rgb(0x605040), damage), rgb(0x2a2018));
+    // Armour ridges down the back.
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, kAxis + side * 30, 40);
+        cairo_curve_to(cr, kAxis + side * 60, 70, kAxis + side * 64, 110, kAxis + side * 46, 150);
+    }
+    setColor(cr, rgb(0x08080c, 0.5));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The armoured core around the spray centre (90, 90).
+    ellipsePath(cr, kAxis, 90, 34, 32);
+    fillRadial(cr, kAxis - 10, 78, 44, mix(rgb(0xf0e8d8), rgb(0x605040), damage), rgb(0x2a2018));
     strokeWith(cr, rgb(0x08080c), 2);
     cairo_new_path(cr);
-    eye(cr, 90, 90, 16, frame == 1 ? 0.6 : 0.85, rgb(0xff3020));
+    eye(cr, kAxis, 90, 16, frame == 1 ? 0.6 : 0.85, rgb(0xff3020));
     for (double side : {-1.0, 1.0}) {
-        eye(cr, 97 + side * 40, 60, 7, 0.8, rgb(0xffc020));
-        light(cr, 97 + side * 70, 70, 3 + (frame == 1), rgb(0x60ff90));
+        eye(cr, kAxis + side * 40, 52, 7, 0.8, rgb(0xffc020));
+        light(cr, kAxis + side * 72, 90, 3 + (frame == 1), rgb(0x60ff90));
     }
     if (damage > 0) {
         for (int i = 0; i < frame * 3; ++i) {

@@ -10,8 +10,7 @@ constexpr double kAxis = 23;
 
 // Right half of the hull, nose at the top; the needles leave at x 13 and 27, y 5, the side
 // guns at x 2 and 38, y 26.
-constexpr double kHull[] = {0,  2,  3,  6,  5,  16, 7,  26, 13, 30, 15, 24, 16, 18,
-                            17, 24, 22, 32, 22, 42, 15, 48, 12, 58, 9,  62, 0,  60};
+constexpr double kHull[] = {0, 2, 3, 7, 5, 14, 7, 22, 9, 30, 9, 44, 7, 54, 5, 60, 0, 58};
 constexpr double kWing[] = {6, 24, 10, 27, 21, 39, 22, 47, 14, 46, 8, 52};
 
 // The half outline with its right side squeezed by rightScale and its left by leftScale.
@@ -42,20 +41,25 @@ void drawFrame(cairo_t* cr, double top, int bank) {
 
     paintGlow(cr, kAxis, top + 63, 8, withAlpha(palette::kCyan, 0.9));
     paintGlow(cr, kAxis, top + 64, 4, rgb(0xffffff, 0.9));
-    // Wing guns under the wings.
+    // Wings under the hull, wing guns at their tips.
+    bankedPath(cr, top, kWing, std::size(kWing) / 2, right, left);
+    fillLinear(cr, 0, top + 24, palette::kAccentLight, 0, top + 52, rgb(0x9a3008));
+    strokeWith(cr, palette::kInk, 0.8);
+    cairo_new_path(cr);
     drawGun(cr, kAxis - 21 * left, top + 22, top + 40);
     drawGun(cr, kAxis + 15 * right, top + 22, top + 40);
     bankedPath(cr, top, kHull, std::size(kHull) / 2, right, left);
     fillLinear(cr, lightX - 12, top, palette::kHull, lightX + 24, top + 20, palette::kHullShade);
     strokeWith(cr, palette::kInk, 1);
     cairo_new_path(cr);
-    bankedPath(cr, top, kWing, std::size(kWing) / 2, right, left);
-    fillLinear(cr, 0, top + 24, palette::kAccentLight, 0, top + 50, rgb(0xb03a0a));
-    strokeWith(cr, palette::kInk, 0.8);
-    cairo_new_path(cr);
-    // Needle guns and the canopy.
-    drawGun(cr, 13, top + 5, top + 16);
-    drawGun(cr, 27, top + 5, top + 16);
+    // Needle guns on their pods, and the canopy.
+    for (const double x : {13.0, 27.0}) {
+        roundedRect(cr, x - 2.5, top + 9, 5, 20, 2);
+        fillLinear(cr, x - 2.5, 0, palette::kHull, x + 2.5, 0, palette::kHullShade);
+        strokeWith(cr, palette::kInk, 0.8);
+        cairo_new_path(cr);
+        drawGun(cr, x, top + 5, top + 10);
+    }
     ellipsePath(cr, kAxis + bank * 1.5, top + 26, 3.2, 7);
     fillLinear(cr, 0, top + 19, rgb(0xd0f8ff), 0, top + 33, rgb(0x1878b0));
     cairo_new_path(cr);
