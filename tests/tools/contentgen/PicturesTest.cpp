@@ -124,4 +124,44 @@ TEST(BackgroundTiles, HaveNoSeamAtTheirEdges) {
     }
 }
 
+TEST(Pointer, TipIsTheTopLeftPixel) {
+    platform::DecodedImage image;
+    ASSERT_TRUE(decodeData("gfx/mouse.tga", image));
+    EXPECT_GT(alphaAt(image, 0, 0), 128);
+}
+
+struct RegionCase {
+    const char* name;
+    int x1, y1, x2, y2;
+    double minLight, maxLight; // mean of r, g and b, 0..255
+};
+
+// Where the game draws over a picture or fades it over a plain screen, the picture's own
+// colour there must suit.
+constexpr RegionCase kRegions[] = {
+    {"gfx/ways.bmp", 0, 0, 800, 30, 0, 40},             // the best scores are printed here
+    {"gfx/gameover.bmp", 770, 576, 800, 600, 200, 255}, // the countdown, in black
+    {"gfx/plopq.bmp", 0, 0, 112, 2, 250, 255},          // faded over the white menu
+    {"gfx/logo1.bmp", 0, 0, 480, 2, 250, 255},
+    {"gfx/morwynd.bmp", 0, 0, 160, 2, 250, 255},
+    {"gfx/vrx.bmp", 0, 0, 120, 2, 250, 255},
+};
+
+TEST(PictureRegions, SuitWhatTheGameDrawsThere) {
+    for (const RegionCase& region : kRegions) {
+        platform::DecodedImage image;
+        ASSERT_TRUE(decodeData(region.name, image)) << region.name;
+        double sum = 0;
+        for (int y = region.y1; y < region.y2; ++y) {
+            for (int x = region.x1; x < region.x2; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+                sum += (image.rgba[at] + image.rgba[at + 1] + image.rgba[at + 2]) / 3.0;
+            }
+        }
+        const double mean = sum / ((region.x2 - region.x1) * (region.y2 - region.y1));
+        EXPECT_GE(mean, region.minLight) << region.name;
+        EXPECT_LE(mean, region.maxLight) << region.name;
+    }
+}
+
 } // namespace
