@@ -230,7 +230,7 @@ Sound fireSnake() {
 Sound alert() {
     Sound s = silence(0.9);
     for (int i = 0; i < 2; ++i) {
-        Tone beep = sweep(Wave::Square, 880, 880, 0.18, 0.35, 0);
+        Tone beep = sweep(Wave::Triangle, 880, 880, 0.18, 0.35, 0);
         beep.lowpass = 4000;
         addTone(s, i * 0.4, beep);
         Tone low = beep;
