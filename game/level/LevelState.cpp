@@ -1,0 +1,3 @@
+#include "game/level/LevelState.h"
+
+LevelState levelState;
