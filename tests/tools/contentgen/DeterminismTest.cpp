@@ -11,8 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Generator, SecondRunGivesIdenticalBytes) {
-    const fs::path generator =
-        fs::path(ORUVEK_TEST_BINARY_DIR) / ".." / "tools" / "contentgen" / "contentgen";
+    const fs::path generator = ORUVEK_CONTENTGEN;
     ASSERT_TRUE(fs::exists(generator)) << generator;
     const fs::path fresh = fs::path(ORUVEK_TEST_BINARY_DIR) / "contentgen-second-run";
     fs::remove_all(fresh);
