@@ -321,16 +321,21 @@ Sound octopusLoop() {
     return s;
 }
 
+// A steady throb, four beats a loop: the tremolo runs a whole number of cycles per loop.
 Sound pumpLoop() {
     constexpr double kLoop = 1.0;
-    Sound s = silence(kLoop + 0.3);
-    for (int i = 0; i < 5; ++i) {
-        Tone throb = sweep(Wave::Saw, 70, 50, 0.22, 0.6, 0.08);
-        throb.lowpass = 900;
-        addTone(s, i * 0.25, throb);
-        addTone(s, i * 0.25, filtered(noise(22050, 0.12, 0.3, 0.03, 41 + i), 7000, 2000));
-    }
-    makeLoop(s, kLoop, 0.05);
+    Sound s = silence(kLoop + 0.1);
+    Tone throb = sweep(Wave::Saw, 55, 55, kLoop + 0.1, 0.6, 0);
+    throb.lowpass = 700;
+    throb.tremoloHz = 4;
+    throb.tremoloDepth = 0.85;
+    addTone(s, 0, throb);
+    Tone hiss = noise(22050, kLoop + 0.1, 0.25, 0, 41);
+    hiss.highpass = 5000;
+    hiss.tremoloHz = 4;
+    hiss.tremoloDepth = 0.9;
+    addTone(s, 0, hiss);
+    makeLoop(s, kLoop, 0.1);
     return s;
 }
 
@@ -349,16 +354,16 @@ Sound beamingLoop() {
     return s;
 }
 
+// Chuffing steam, four puffs a loop.
 Sound tchooLoop() {
     constexpr double kLoop = 1.2;
-    Sound s = silence(kLoop + 0.3);
-    for (int i = 0; i < 5; ++i) {
-        Tone puff = filtered(noise(22050, 0.22, 0.7, 0.08, 51 + i), 5000, 800);
-        addTone(s, i * 0.3, puff);
-    }
-    Tone engine = sweep(Wave::Triangle, 140, 140, kLoop + 0.3, 0.2, 0);
-    addTone(s, 0, engine);
-    makeLoop(s, kLoop, 0.08);
+    Sound s = silence(kLoop + 0.1);
+    Tone puffs = filtered(noise(22050, kLoop + 0.1, 0.7, 0, 51), 2500, 2500);
+    puffs.tremoloHz = 4 / kLoop;
+    puffs.tremoloDepth = 0.9;
+    addTone(s, 0, puffs);
+    addTone(s, 0, sweep(Wave::Triangle, 140, 140, kLoop + 0.1, 0.2, 0));
+    makeLoop(s, kLoop, 0.1);
     return s;
 }
 
