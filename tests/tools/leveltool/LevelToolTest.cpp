@@ -9,7 +9,6 @@
 #include <cairo.h>
 #include <cstring>
 #include <filesystem>
-#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,17 +20,6 @@ namespace fs = std::filesystem;
 namespace seams = platform::seams;
 
 namespace {
-
-// Cairo and fontconfig keep their font caches for the life of the process; hand them back so that
-// the leak check sees only what the tool itself leaves.
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 // Every construct of the format at least once.
 constexpr const char* kFullSource = R"(# comment line

@@ -1,0 +1,81 @@
+#pragma once
+// One sound: an effect decoded whole into memory at load time (WAV or Ogg Vorbis) played on
+// 1 to 9 voices, or a piece of Ogg Vorbis music streamed through a looping buffer of two
+// halves that a thread of its own refills while it plays.
+#include "engine/audio/MemoryImage.h"
+#include "engine/audio/WaveFormat.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace platform {
+class SoundBuffer;
+class SoundEvent;
+} // namespace platform
+class OggDecoder;
+
+class KSample {
+public:
+    static constexpr int kMaxVoices = 9;
+    static constexpr std::uint32_t kStreamBytes = 32768;
+    static constexpr std::uint32_t kHalfBytes = kStreamBytes / 2;
+
+    KSample();
+    ~KSample();
+    KSample(const KSample&) = delete;
+    KSample& operator=(const KSample&) = delete;
+
+    // Loads an effect, replacing whatever the sample held. A path containing ".ogg" (in
+    // lower case) is decoded as Ogg Vorbis, anything else is read as WAV.
+    bool load(const char* path, std::int32_t volume, bool looping, std::int32_t voiceCount);
+    // Starts the sound again from its beginning on the next voice.
+    void play();
+    void stop();
+    bool isPlaying() const;
+    // 0..100, scaled by the effects or music master volume.
+    void setVolume(std::int32_t volume);
+    // 0..100 each; a negative value leaves that master as it is.
+    static void setMasterVolumes(std::int32_t music, std::int32_t effects);
+
+    // Prepares streaming of an Ogg Vorbis file, read whole into memory.
+    bool openStream(const char* path);
+    // Starts the stream from its beginning; `looping` decides what its end does.
+    void playStream(bool looping);
+
+private:
+    void release();
+    bool loadWav(const char* path);
+    bool loadOgg(const char* path);
+    bool createVoice(int slot, std::uint32_t bytes);
+    bool fillVoices(const std::uint8_t* pcm, std::uint32_t bytes);
+    void applyVolume();
+
+    bool startStreamThread();
+    void stopStreamThread();
+    void runStream();
+    void refillHalf(int half);
+    void stopStream();
+
+    std::int16_t voiceCount_ = 1;
+    std::atomic<std::int32_t> volume_{80};
+    bool looping_ = false;
+    bool isMusic_ = false;
+    std::optional<WaveFormat> format_;
+    std::array<std::unique_ptr<platform::SoundBuffer>, kMaxVoices> voices_;
+    bool holdsDevice_ = false;
+
+    // Streaming only. The thread owns the decoder, the buffer's contents and streamEnded_
+    // while it runs; the main thread touches them only after stopping it.
+    MemoryImage fileImage_;
+    std::unique_ptr<OggDecoder> decoder_;
+    std::unique_ptr<platform::SoundEvent> partOneEvent_;
+    std::unique_ptr<platform::SoundEvent> partTwoEvent_;
+    std::thread streamThread_;
+    std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> ready_{false};
+    bool streamEnded_ = false;
+};

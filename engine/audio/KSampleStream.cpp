@@ -1,0 +1,140 @@
+// The streaming half of KSample: music decoded from a file image into a looping buffer
+// of two halves, refilled by a thread of its own as the play position crosses them.
+#include "engine/audio/AudioState.h"
+#include "engine/audio/KSample.h"
+#include "engine/audio/OggDecoder.h"
+#include "engine/platform/SoundBuffer.h"
+#include "engine/platform/SoundDevice.h"
+#include "engine/platform/SoundEvent.h"
+#include "engine/system/MessageBox.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kWaitMilliseconds = 50;
+
+} // namespace
+
+bool KSample::openStream(const char* path) {
+    stopStreamThread(); // first: a running stream thread reads isMusic_
+    isMusic_ = true;
+    release();
+    if (!readWholeFile(path, fileImage_.bytes)) return false;
+    fileImage_.position = 0;
+    decoder_ = std::make_unique<OggDecoder>();
+    if (!decoder_->openSource(imageSource(fileImage_))) {
+        showMessageBox("error", "error could not detect ogg file");
+        return false;
+    }
+    format_ = pcm16Format(decoder_->channels(), decoder_->rate());
+    if (!createVoice(0, kStreamBytes)) return false;
+    streamEnded_ = false;
+    decoder_->rewind();
+    return true;
+}
+
+void KSample::playStream(bool looping) {
+    stopStreamThread();
+    if (!voices_[0] || !decoder_ || !decoder_->isOpen()) return;
+    // Silent and rewound, so that a second start begins with the music's first bytes.
+    stopStream();
+    voices_[0]->setPosition(0);
+    // The thread reads these from its first refill on, so they are set before it starts.
+    streamEnded_ = false;
+    looping_ = looping;
+    if (!startStreamThread()) return;
+    voices_[0]->play(true);
+    setVolume(volume_);
+}
+
+bool KSample::startStreamThread() {
+    ready_ = false;
+    if (!voices_[0]) return false;
+    voices_[0]->stop();
+    streamThread_ = std::thread(&KSample::runStream, this);
+    while (!ready_) std::this_thread::yield();
+    return true;
+}
+
+void KSample::stopStreamThread() {
+    ready_ = false;
+    if (!streamThread_.joinable()) return;
+    voices_[0]->stop();
+    voices_[0]->setNotifications({});
+    stopRequested_ = true;
+    streamThread_.join();
+    // Only now that the thread has ended may its events go.
+    partOneEvent_.reset();
+    partTwoEvent_.reset();
+}
+
+void KSample::runStream() {
+    platform::raiseThisThreadPriority();
+    partOneEvent_ = std::make_unique<platform::SoundEvent>();
+    partTwoEvent_ = std::make_unique<platform::SoundEvent>();
+    // Crossing byte 0 means the second half has played, crossing the middle the first.
+    const platform::SoundNotification marks[] = {{0, partOneEvent_.get()},
+                                                 {kHalfBytes, partTwoEvent_.get()}};
+    if (!voices_[0]->setNotifications(marks)) {
+        ready_ = true;
+        return;
+    }
+    stopRequested_ = false;
+    ready_ = true;
+    std::int32_t appliedMaster = -1;
+    for (;;) {
+        const std::int32_t master = audioState().musicMasterVolume;
+        if (master != appliedMaster) {
+            applyVolume();
+            appliedMaster = master;
+        }
+        if (partOneEvent_->wait(kWaitMilliseconds)) {
+            refillHalf(1);
+            std::this_thread::yield();
+        }
+        if (partTwoEvent_->wait(kWaitMilliseconds)) {
+            refillHalf(0);
+            std::this_thread::yield();
+        }
+        if (!voices_[0] || stopRequested_) return;
+        std::this_thread::yield();
+    }
+}
+
+void KSample::refillHalf(int half) {
+    if (!voices_[0]) return;
+    std::uint8_t* region =
+        voices_[0]->lock(static_cast<std::uint32_t>(half) * kHalfBytes, kHalfBytes);
+    if (!region) return;
+    std::memset(region, 0, kHalfBytes);
+    long result = 0;
+    std::uint32_t filled = 0;
+    while (!streamEnded_ && filled < kHalfBytes) {
+        result = decoder_->read(region + filled, kHalfBytes - filled);
+        if (result > 0) {
+            filled += static_cast<std::uint32_t>(result);
+            continue;
+        }
+        // The end or a broken packet: a looping piece starts again with the next half.
+        if (looping_) {
+            decoder_->rewind();
+        } else {
+            streamEnded_ = true;
+        }
+        break;
+    }
+    if (result < 0) std::memset(region, 0, kHalfBytes);
+    voices_[0]->unlock();
+    if (streamEnded_) stopStream();
+}
+
+void KSample::stopStream() {
+    if (!voices_[0]) return;
+    voices_[0]->stop();
+    if (std::uint8_t* all = voices_[0]->lock(0, kStreamBytes)) {
+        std::memset(all, 0, kStreamBytes);
+        voices_[0]->unlock();
+    }
+    decoder_->rewind();
+}

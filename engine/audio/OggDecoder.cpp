@@ -1,0 +1,50 @@
+#include "engine/audio/OggDecoder.h"
+
+#include <algorithm>
+#include <climits>
+#include <type_traits>
+#include <vorbis/vorbisfile.h>
+
+static_assert(std::is_same_v<ogg_int64_t, std::int64_t>);
+
+struct OggDecoder::File {
+    OggVorbis_File vorbis;
+};
+
+OggDecoder::OggDecoder() : file_(std::make_unique<File>()) {}
+
+OggDecoder::~OggDecoder() {
+    if (open_) ov_clear(&file_->vorbis);
+}
+
+bool OggDecoder::openFile(const char* path) {
+    open_ = ov_fopen(path, &file_->vorbis) == 0;
+    return open_;
+}
+
+bool OggDecoder::openSource(const OggSource& source) {
+    const ov_callbacks callbacks = {source.read, source.seek, source.close, source.tell};
+    open_ = ov_open_callbacks(source.data, &file_->vorbis, nullptr, 0, callbacks) == 0;
+    return open_;
+}
+
+int OggDecoder::channels() const {
+    const vorbis_info* info = open_ ? ov_info(&file_->vorbis, -1) : nullptr;
+    return info ? info->channels : 0;
+}
+
+long OggDecoder::rate() const {
+    const vorbis_info* info = open_ ? ov_info(&file_->vorbis, -1) : nullptr;
+    return info ? info->rate : 0;
+}
+
+long OggDecoder::read(std::uint8_t* out, std::uint32_t bytes) {
+    if (!open_) return -1;
+    int section = 0;
+    const int length = static_cast<int>(std::min<std::uint32_t>(bytes, INT_MAX));
+    return ov_read(&file_->vorbis, reinterpret_cast<char*>(out), length, 0, 2, 1, &section);
+}
+
+void OggDecoder::rewind() {
+    if (open_) ov_time_seek(&file_->vorbis, 0.0);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The game's sound effects, loaded once into the named slots of `sounds` (SoundState.h).
+// A slot whose file is missing or unreadable holds a silent sample; the game plays on.
+class KSample;
+
+// Loads every slot from data\audio; the six loops start at once, silent.
+void loadSoundBank();
+// A sample holding the file, not looping, one voice; returned even when the load failed.
+KSample* loadOneShot(const char* path);
+// Destroys every slot and the current music.
+void freeSoundBank();
+
+// Plays the next of the three fireball copies, unless that copy is still playing.
+void playFireballSound();
+// Sets the loops that the menu and the continue screen must not carry over to 0.
+void silenceLoops();

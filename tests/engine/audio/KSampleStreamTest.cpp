@@ -1,0 +1,162 @@
+#include "engine/audio/KSample.h"
+#include "engine/platform/TestSeams.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixtures are 8000 Hz stereo, so one half of the stream buffer is 4096 frames.
+constexpr int kHalfFrames = static_cast<int>(KSample::kHalfBytes / 4);
+constexpr std::int32_t kMusicAtFull = -200; // volume 100 under master 100
+
+class KSampleStreamTest : public ::testing::Test {
+protected:
+    KSampleStreamTest() {
+        platform::seams::setMessageBoxSink(
+            [this](const std::string& caption, const std::string& text) {
+                boxes_.push_back(caption + ": " + text);
+            });
+    }
+    ~KSampleStreamTest() override { platform::seams::setMessageBoxSink(nullptr); }
+
+    OnDemandAudio audio_{8000};
+    std::vector<std::string> boxes_;
+};
+
+// What the buffer halves should carry once the music is flowing: the piece from its start,
+// each end of the piece followed by silence up to the end of its half.
+std::vector<std::int16_t> expectedHalves(const std::vector<std::int16_t>& piece, int halves) {
+    std::vector<std::int16_t> out;
+    const std::size_t half = static_cast<std::size_t>(kHalfFrames) * 2;
+    std::size_t at = 0;
+    for (int h = 0; h < halves; ++h) {
+        for (std::size_t i = 0; i < half; ++i) {
+            out.push_back(at + i < piece.size() ? atVolume(piece[at + i], kMusicAtFull) : 0);
+        }
+        at = at + half < piece.size() ? at + half : 0;
+    }
+    return out;
+}
+
+TEST_F(KSampleStreamTest, DeliversTheDecodedPieceAndLoopsAtItsEnd) {
+    // piece: about 1.5 halves; short: less than one half.
+    for (const char* name : {"piece", "short"}) {
+        const auto piece = samplesOf(readBytes(fixture((std::string(name) + ".raw").c_str())));
+        KSample music;
+        ASSERT_TRUE(music.openStream(fixture((std::string(name) + ".ogg").c_str()).c_str()));
+        music.setVolume(100);
+        music.playStream(true);
+        EXPECT_TRUE(music.isPlaying());
+        // The buffer starts silent; the two marks crossed meanwhile fill both halves.
+        EXPECT_EQ(playStreamHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
+        EXPECT_EQ(playStreamHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
+        std::vector<std::int16_t> heard;
+        for (int h = 0; h < 5; ++h) {
+            const auto half = playStreamHalf();
+            heard.insert(heard.end(), half.begin(), half.end());
+        }
+        EXPECT_TRUE(heard == expectedHalves(piece, 5)) << name;
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(KSampleStreamTest, PlayingAgainStartsFromTheBeginning) {
+    const auto piece = samplesOf(readBytes(fixture("piece.raw")));
+    KSample music;
+    ASSERT_TRUE(music.openStream(fixture("piece.ogg").c_str()));
+    music.setVolume(100);
+    music.playStream(true);
+    for (int h = 0; h < 3; ++h) playStreamHalf();
+    music.playStream(true);
+    EXPECT_EQ(soundtest::buffers()[0].position, 0u);
+    playStreamHalf();
+    playStreamHalf();
+    EXPECT_TRUE(playStreamHalf() == expectedHalves(piece, 1));
+}
+
+TEST_F(KSampleStreamTest, AStreamThatDoesNotLoopStopsSilentAtItsEnd) {
+    KSample music;
+    ASSERT_TRUE(music.openStream(fixture("short.ogg").c_str()));
+    music.playStream(false);
+    playStreamHalf(); // the first refill already reaches the end of this short piece
+    EXPECT_TRUE(eventually([&] { return !music.isPlaying(); }));
+    EXPECT_EQ(mixFrames(kHalfFrames), std::vector<std::int16_t>(kHalfFrames * 2, 0));
+}
+
+TEST_F(KSampleStreamTest, TheMusicMasterReachesAPlayingStreamAndTheEffectsMasterDoesNot) {
+    KSample music;
+    ASSERT_TRUE(music.openStream(fixture("piece.ogg").c_str()));
+    music.setVolume(100);
+    music.playStream(true);
+    auto volume = [] { return soundtest::buffers()[0].volume; };
+    EXPECT_EQ(volume(), -200);
+    KSample::setMasterVolumes(-1, 0);
+    music.setVolume(100);
+    EXPECT_EQ(volume(), -200);
+    KSample::setMasterVolumes(50, -1);
+    EXPECT_TRUE(eventually([&] { return volume() == -1862; }));
+    KSample::setMasterVolumes(0, -1);
+    EXPECT_TRUE(eventually([&] { return volume() == -10000; }));
+}
+
+TEST_F(KSampleStreamTest, DestroyingAPlayingStreamEndsItsThreadFirst) {
+    // Under the sanitizers a thread outliving its events or its sample shows up here.
+    for (int round = 0; round < 20; ++round) {
+        auto music = std::make_unique<KSample>();
+        ASSERT_TRUE(music->openStream(fixture("short.ogg").c_str()));
+        music->playStream(true);
+        if (round % 2 == 1) mixFrames(kHalfFrames + 1); // a refill may be under way
+        music.reset();
+        EXPECT_TRUE(soundtest::buffers().empty());
+    }
+}
+
+TEST_F(KSampleStreamTest, LoadingAnotherSoundEndsAPlayingStream) {
+    KSample sample;
+    ASSERT_TRUE(sample.openStream(fixture("piece.ogg").c_str()));
+    sample.playStream(true);
+    ASSERT_TRUE(sample.load(fixture("tone.wav").c_str(), 100, false, 1));
+    EXPECT_FALSE(sample.isPlaying());
+    const auto buffers = soundtest::buffers();
+    ASSERT_EQ(buffers.size(), 1u);
+    EXPECT_EQ(buffers[0].size, 800u);
+    KSample::setMasterVolumes(-1, 50); // an effect now, under the effects master
+    sample.play();
+    EXPECT_EQ(soundtest::buffers()[0].volume, -1862);
+    ASSERT_TRUE(sample.openStream(fixture("short.ogg").c_str()));
+    sample.playStream(true);
+    ASSERT_TRUE(sample.openStream(fixture("piece.ogg").c_str()));
+    EXPECT_FALSE(sample.isPlaying());
+}
+
+TEST_F(KSampleStreamTest, AFileThatIsNotOggVorbisIsReportedOncePerRequest) {
+    TempFolder folder;
+    auto cut = readBytes(fixture("piece.ogg"));
+    cut.resize(60); // shorter than its headers
+    writeBytes(folder.path() / "cut.ogg", cut);
+    writeBytes(folder.path() / "tone.ogg", readBytes(fixture("tone.wav")));
+    KSample music;
+    for (const char* name : {"cut.ogg", "tone.ogg", "cut.ogg"}) {
+        EXPECT_FALSE(music.openStream(folder.file(name).c_str())) << name;
+        music.playStream(true);
+        EXPECT_FALSE(music.isPlaying());
+    }
+    const std::string box = "error: error could not detect ogg file";
+    EXPECT_EQ(boxes_, (std::vector<std::string>{box, box, box}));
+
+    EXPECT_FALSE(music.openStream(folder.file("missing.ogg").c_str()));
+    writeBytes(folder.path() / "empty.ogg", {});
+    EXPECT_FALSE(music.openStream(folder.file("empty.ogg").c_str()));
+    EXPECT_EQ(boxes_.size(), 3u); // a missing or empty file is silent
+}
+
+TEST_F(KSampleStreamTest, WithoutADeviceAStreamStaysSilent) {
+    soundtest::useDevice(soundtest::Device::none);
+    KSample music;
+    EXPECT_FALSE(music.openStream(fixture("piece.ogg").c_str()));
+    music.playStream(true);
+    EXPECT_FALSE(music.isPlaying());
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// Ogg Vorbis files made by other encoders, where the machine has Debian's freedesktop sound
+// theme installed: the effect path and the stream path must decode them to the same sound.
+#include "engine/audio/KSample.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kThemeFolder = "/usr/share/sounds/freedesktop/stereo/";
+
+TEST(SystemSoundFilesTest, EffectAndStreamDecodeThemeSoundsAlike) {
+    OnDemandAudio audio(44100); // the theme's rate, so that frames map one to one
+    TempFolder folder;
+    int tried = 0;
+    for (const char* name : {"bell", "complete", "dialog-warning"}) {
+        const std::string theme = std::string(kThemeFolder) + name + ".oga";
+        if (!std::filesystem::exists(theme)) continue;
+        ++tried;
+        const std::string copy = folder.file(std::string(name) + ".ogg"); // Ogg by its name
+        std::filesystem::copy_file(theme, copy);
+
+        std::vector<std::int16_t> effectSound;
+        {
+            KSample effect;
+            ASSERT_TRUE(effect.load(copy.c_str(), 100, false, 1)) << name;
+            effect.play();
+            effectSound = mixFrames(2 * static_cast<int>(KSample::kHalfBytes / 4));
+        }
+        KSample music;
+        ASSERT_TRUE(music.openStream(copy.c_str())) << name;
+        music.setVolume(100);
+        music.playStream(true);
+        playStreamHalf();
+        playStreamHalf();
+        auto streamed = playStreamHalf();
+        const auto second = playStreamHalf();
+        streamed.insert(streamed.end(), second.begin(), second.end());
+        EXPECT_TRUE(streamed == effectSound) << name;
+    }
+    if (tried == 0) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
+}
+
+} // namespace
