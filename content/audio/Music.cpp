@@ -110,7 +110,7 @@ Piece intro() {
 
 // The ending: C major, I - V - vi - IV, bright and broad.
 Piece congrats() {
-    Piece piece{100, 8, kMajor, {0, 4, 5, 3}, {}};
+    Piece piece{100, 16, kMajor, {0, 4, 5, 3}, {}};
     piece.tracks = {
         {Part::Melody,
          lead(),

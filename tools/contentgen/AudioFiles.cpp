@@ -1,5 +1,6 @@
 #include "tools/contentgen/AudioFiles.h"
 
+#include "engine/audio/WaveFormat.h"
 #include "engine/system/ByteOrder.h"
 
 #include <algorithm>
@@ -40,19 +41,19 @@ std::int16_t toPcm(float sample) {
 
 bool writeWav(const Sound& sound, const std::string& path) {
     const auto dataBytes = static_cast<std::uint32_t>(sound.samples.size() * 2);
-    const auto channels = static_cast<std::uint16_t>(sound.channels);
     std::vector<unsigned char> bytes;
     putTag(bytes, "RIFF");
-    put(bytes, static_cast<std::uint32_t>(36 + dataBytes));
+    put(bytes, static_cast<std::uint32_t>(4 + 8 + sizeof(WaveFormat) + 8 + dataBytes));
     putTag(bytes, "WAVE");
     putTag(bytes, "fmt ");
-    put(bytes, std::uint32_t{16});
-    put(bytes, std::uint16_t{1});
-    put(bytes, channels);
-    put(bytes, static_cast<std::uint32_t>(kSampleRate));
-    put(bytes, static_cast<std::uint32_t>(kSampleRate * channels * 2));
-    put(bytes, static_cast<std::uint16_t>(channels * 2));
-    put(bytes, std::uint16_t{16});
+    put(bytes, static_cast<std::uint32_t>(sizeof(WaveFormat)));
+    const WaveFormat format = pcm16Format(sound.channels, kSampleRate);
+    put(bytes, format.formatTag);
+    put(bytes, format.channels);
+    put(bytes, format.samplesPerSecond);
+    put(bytes, format.averageBytesPerSecond);
+    put(bytes, format.blockAlign);
+    put(bytes, format.bitsPerSample);
     putTag(bytes, "data");
     put(bytes, dataBytes);
     for (float sample : sound.samples) put(bytes, toPcm(sample));
