@@ -62,7 +62,7 @@ void drawChecker(cairo_t* cr, const Cell& cell) {
 }
 
 void drawLabels(cairo_t* cr, const Cell& cell) {
-    const Font font{kCondensedFamily, false, 9};
+    const Font font{kFontFamily, false, 8};
     for (const SheetLabel& label : cell.entry->labels) {
         const double x = cell.x + label.box.x1 * cell.scale;
         const double y = cell.y + label.box.y1 * cell.scale;

@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 inline constexpr const char* kFontFamily = "DejaVu Sans";
-inline constexpr const char* kCondensedFamily = "DejaVu Sans Condensed";
 
 struct Font {
     const char* family = kFontFamily;
