@@ -1,5 +1,7 @@
 #include "content/gfx/Emblems.h"
 
+#include "content/Palette.h"
+
 #include <numbers>
 
 namespace {
@@ -96,4 +98,17 @@ void drawDragon(cairo_t* cr, double cx, double cy, double scale, Color light, Co
         setColor(cr, rgb(0xffe060));
         cairo_fill(cr);
     }
+}
+
+void drawHeroShip(cairo_t* cr, double cx, double cy, double scale) {
+    constexpr double kHalf[] = {0, -30, 6, -14, 10, 4, 30, 16, 32, 24, 10, 20, 8, 28, 0, 24};
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    symmetricPath(cr, 0, kHalf, std::size(kHalf) / 2);
+    cairo_restore(cr);
+    fillLinear(cr, cx - 30 * scale, cy, palette::kHull, cx + 30 * scale, cy, palette::kHullShade);
+    strokeWith(cr, palette::kInk, 1.5 * scale);
+    cairo_new_path(cr);
+    paintGlow(cr, cx, cy + 30 * scale, 10 * scale, withAlpha(palette::kCyan, 0.9));
 }

@@ -1,6 +1,7 @@
 // The main menu's pictures, the pointer and the start-up dialog's picture.
 #include "content/Content.h"
 #include "content/Palette.h"
+#include "content/gfx/Emblems.h"
 #include "tools/contentgen/Random.h"
 
 #include <numbers>
@@ -24,20 +25,6 @@ void drawTitle(cairo_t* cr, const Box& box) {
     setColor(cr, rgb(0xffffff, 0.28));
     cairo_fill(cr);
     cairo_restore(cr);
-}
-
-// A small ship in the logo's colours, pointing up.
-void drawLogoShip(cairo_t* cr, double cx, double cy, double scale) {
-    constexpr double kHalf[] = {0, -30, 6, -14, 10, 4, 30, 16, 32, 24, 10, 20, 8, 28, 0, 24};
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    symmetricPath(cr, 0, kHalf, std::size(kHalf) / 2);
-    cairo_restore(cr);
-    fillLinear(cr, cx - 30 * scale, cy, palette::kHull, cx + 30 * scale, cy, palette::kHullShade);
-    strokeWith(cr, palette::kInk, 1.5 * scale);
-    cairo_new_path(cr);
-    paintGlow(cr, cx, cy + 30 * scale, 10 * scale, withAlpha(palette::kCyan, 0.9));
 }
 
 bool makePointer(Output& out) {
@@ -144,7 +131,7 @@ bool makeStartupPicture(Output& out) {
         setColor(cr, rgb(0xffffff, stars.range(0.3, 0.9)));
         cairo_fill(cr);
     }
-    drawLogoShip(cr, 65, 52, 1.2);
+    drawHeroShip(cr, 65, 52, 1.2);
     drawTitle(cr, {8, 92, 123, 114});
     return out.picture("gfx/startup.bmp", canvas);
 }

@@ -219,18 +219,21 @@ bool makeEnding(Output& out, const char* name, int kind) {
         drawHills(cr, 470, 40, 0.3, rgb(0x6a7a9a));
         drawHills(cr, 520, 30, 1.7, rgb(0x3a4a6a));
         drawEagle(cr, 170, 300, 1.6, rgb(0xc89a5a), rgb(0x5a3412));
+        drawHeroShip(cr, 560, 390, 1.4);
     } else if (kind == 1) {
         paintVertical(cr, 600, rgb(0x401a50), rgb(0xff9040));
         paintGlow(cr, 620, 420, 240, rgb(0xffe080, 0.9));
         drawHills(cr, 480, 50, 2.1, rgb(0x1f4a20));
         drawHills(cr, 540, 30, 0.6, rgb(0x0f2a12));
         drawTiger(cr, 600, 360, 1.6, rgb(0xffb040), rgb(0xb04a08));
+        drawHeroShip(cr, 260, 360, 1.4);
     } else {
         paintVertical(cr, 600, rgb(0x0a0610), rgb(0x601008));
         drawStars(cr, 120, 800, 300, 31);
         paintGlow(cr, 560, 560, 320, rgb(0xff5010, 0.8));
         drawHills(cr, 500, 70, 1.1, rgb(0x1a0c0a));
         drawDragon(cr, 580, 320, 2.0, rgb(0xe0402a), rgb(0x3a0a08));
+        drawHeroShip(cr, 200, 340, 1.4);
     }
     return out.picture(name, canvas);
 }
