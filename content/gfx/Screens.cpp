@@ -210,32 +210,96 @@ void drawHills(cairo_t* cr, double baseY, double amplitude, double phase, Color 
     cairo_fill(cr);
 }
 
-bool makeEnding(Output& out, const char* name, int kind) {
+struct Hills {
+    double baseY, amplitude, phase;
+    Color color;
+};
+
+// One ending background: a sky, its sun, two ridges of hills, the emblem and the ship.
+struct Ending {
+    const char* file;
+    Color skyTop, skyBottom;
+    double sunX, sunY, sunRadius;
+    Color sun;
+    int stars;
+    Hills far, near;
+    void (*emblem)(cairo_t*, double, double, double, Color, Color);
+    double emblemX, emblemY, emblemScale;
+    Color emblemLight, emblemDark;
+    double shipX, shipY;
+};
+
+// The congratulations text goes at (280, 10) over the eagle and at (20, 10) over the others:
+// the emblems keep clear of it.
+constexpr Ending kEndings[] = {
+    {"gfx/eagle.bmp",
+     rgb(0x3c78c8),
+     rgb(0xffd0a0),
+     160,
+     380,
+     260,
+     rgb(0xfff0c0, 0.9),
+     0,
+     {470, 40, 0.3, rgb(0x6a7a9a)},
+     {520, 30, 1.7, rgb(0x3a4a6a)},
+     drawEagle,
+     170,
+     300,
+     1.6,
+     rgb(0xc89a5a),
+     rgb(0x5a3412),
+     560,
+     390},
+    {"gfx/tiger.bmp",
+     rgb(0x401a50),
+     rgb(0xff9040),
+     620,
+     420,
+     240,
+     rgb(0xffe080, 0.9),
+     0,
+     {480, 50, 2.1, rgb(0x1f4a20)},
+     {540, 30, 0.6, rgb(0x0f2a12)},
+     drawTiger,
+     600,
+     360,
+     1.6,
+     rgb(0xffb040),
+     rgb(0xb04a08),
+     260,
+     360},
+    {"gfx/dragon.bmp",
+     rgb(0x0a0610),
+     rgb(0x601008),
+     560,
+     560,
+     320,
+     rgb(0xff5010, 0.8),
+     120,
+     {500, 70, 1.1, rgb(0x1a0c0a)},
+     {560, 20, 2.4, rgb(0x0c0604)},
+     drawDragon,
+     580,
+     320,
+     2.0,
+     rgb(0xe0402a),
+     rgb(0x3a0a08),
+     200,
+     340},
+};
+
+bool makeEnding(Output& out, const Ending& ending) {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
-    if (kind == 0) {
-        paintVertical(cr, 600, rgb(0x3c78c8), rgb(0xffd0a0));
-        paintGlow(cr, 160, 380, 260, rgb(0xfff0c0, 0.9));
-        drawHills(cr, 470, 40, 0.3, rgb(0x6a7a9a));
-        drawHills(cr, 520, 30, 1.7, rgb(0x3a4a6a));
-        drawEagle(cr, 170, 300, 1.6, rgb(0xc89a5a), rgb(0x5a3412));
-        drawHeroShip(cr, 560, 390, 1.4);
-    } else if (kind == 1) {
-        paintVertical(cr, 600, rgb(0x401a50), rgb(0xff9040));
-        paintGlow(cr, 620, 420, 240, rgb(0xffe080, 0.9));
-        drawHills(cr, 480, 50, 2.1, rgb(0x1f4a20));
-        drawHills(cr, 540, 30, 0.6, rgb(0x0f2a12));
-        drawTiger(cr, 600, 360, 1.6, rgb(0xffb040), rgb(0xb04a08));
-        drawHeroShip(cr, 260, 360, 1.4);
-    } else {
-        paintVertical(cr, 600, rgb(0x0a0610), rgb(0x601008));
-        drawStars(cr, 120, 800, 300, 31);
-        paintGlow(cr, 560, 560, 320, rgb(0xff5010, 0.8));
-        drawHills(cr, 500, 70, 1.1, rgb(0x1a0c0a));
-        drawDragon(cr, 580, 320, 2.0, rgb(0xe0402a), rgb(0x3a0a08));
-        drawHeroShip(cr, 200, 340, 1.4);
-    }
-    return out.picture(name, canvas);
+    paintVertical(cr, 600, ending.skyTop, ending.skyBottom);
+    drawStars(cr, ending.stars, 800, 300, 31);
+    paintGlow(cr, ending.sunX, ending.sunY, ending.sunRadius, ending.sun);
+    for (const Hills& hills : {ending.far, ending.near})
+        drawHills(cr, hills.baseY, hills.amplitude, hills.phase, hills.color);
+    ending.emblem(cr, ending.emblemX, ending.emblemY, ending.emblemScale, ending.emblemLight,
+                  ending.emblemDark);
+    drawHeroShip(cr, ending.shipX, ending.shipY, 1.4);
+    return out.picture(ending.file, canvas);
 }
 
 bool makeCongratulations(Output& out) {
@@ -303,12 +367,9 @@ void addScreenJobs(Jobs& jobs) {
     jobs.push_back({"difficulty screens", 3, makeDifficultyScreens});
     jobs.push_back({"options screen", 2, makeOptionsScreen});
     jobs.push_back({"continue screen", 2, makeContinueScreen});
-    jobs.push_back(
-        {"eagle ending", 2, [](Output& out) { return makeEnding(out, "gfx/eagle.bmp", 0); }});
-    jobs.push_back(
-        {"tiger ending", 2, [](Output& out) { return makeEnding(out, "gfx/tiger.bmp", 1); }});
-    jobs.push_back(
-        {"dragon ending", 2, [](Output& out) { return makeEnding(out, "gfx/dragon.bmp", 2); }});
+    for (const Ending& ending : kEndings)
+        jobs.push_back(
+            {ending.file, 2, [&ending](Output& out) { return makeEnding(out, ending); }});
     jobs.push_back({"congratulations", 1, makeCongratulations});
     jobs.push_back({"driver notice", 2, makeDriverNotice});
 }
