@@ -30,7 +30,7 @@ template <typename T> void put(std::vector<unsigned char>& bytes, T value) {
 }
 
 void putTag(std::vector<unsigned char>& bytes, const char* tag) {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 std::int16_t toPcm(float sample) {
