@@ -4,7 +4,7 @@
 set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev
     libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev fonts-dejavu-core)
-test_packages=(googletest libgtest-dev xvfb xauth xdotool)
+test_packages=(googletest libgtest-dev xvfb xauth xdotool sound-theme-freedesktop)
 
 wanted=("${build_packages[@]}")
 [ "${1:-build}" = test ] && wanted+=("${test_packages[@]}")
