@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "content/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -454,6 +455,9 @@ constexpr Kind kKinds[] = {
 
 constexpr int kFirstKind = 2;
 
+// The pictures the help page shows, one per family of aliens.
+constexpr int kHelpPictures[] = {1, 12, 3, 7, 11, 14, 10, 17, 22, 25, 15, 16, 33};
+
 std::string spriteList() {
     // CR LF line ends: the reader ends a value at the first carriage return.
     std::string text = "[ALIENSGFX]\r\n";
@@ -471,13 +475,18 @@ std::string spriteList() {
 } // namespace
 
 void addAlienJobs(Jobs& jobs) {
-    jobs.push_back({"aliens", 2, [](Output& out) {
-                        bool ok = out.text("sprites/sprites.ini", spriteList());
-                        for (const AlienPicture& picture : kPictures) {
-                            Canvas canvas(picture.width, picture.height);
-                            picture.draw(canvas.cr());
-                            ok = out.picture(std::string("sprites/") + picture.file, canvas) && ok;
-                        }
-                        return ok;
-                    }});
+    jobs.push_back(
+        {"aliens", 2, [](Output& out) {
+             bool ok = out.text("sprites/sprites.ini", spriteList());
+             for (const AlienPicture& picture : kPictures) {
+                 Canvas canvas(picture.width, picture.height);
+                 picture.draw(canvas.cr());
+                 ok = out.picture(std::string("sprites/") + picture.file, canvas) && ok;
+                 const int number = static_cast<int>(&picture - kPictures) + 1;
+                 if (std::find(std::begin(kHelpPictures), std::end(kHelpPictures), number) !=
+                     std::end(kHelpPictures))
+                     ok = out.helpPicture("alien" + std::to_string(number) + ".png", canvas) && ok;
+             }
+             return ok;
+         }});
 }

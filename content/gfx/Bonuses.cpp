@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -84,15 +85,14 @@ void electro(cairo_t* cr) {
 }
 
 struct Bonus {
-    const char* file;
+    const char* name;
     void (*draw)(cairo_t*);
 };
 
 constexpr Bonus kBonuses[] = {
-    {"gfx/bonus/shield.tga", shield},     {"gfx/bonus/speedup.tga", speedUp},
-    {"gfx/bonus/powerup.tga", powerUp},   {"gfx/bonus/bonus1000.tga", bonus1000},
-    {"gfx/bonus/maxpower.tga", maxPower}, {"gfx/bonus/smartbomb.tga", smartBomb},
-    {"gfx/bonus/autofire.tga", autoFire}, {"gfx/bonus/electro.tga", electro},
+    {"shield", shield},       {"speedup", speedUp},   {"powerup", powerUp},
+    {"bonus1000", bonus1000}, {"maxpower", maxPower}, {"smartbomb", smartBomb},
+    {"autofire", autoFire},   {"electro", electro},
 };
 
 } // namespace
@@ -103,7 +103,9 @@ void addBonusJobs(Jobs& jobs) {
                         for (const Bonus& bonus : kBonuses) {
                             Canvas canvas(kSize, kSize);
                             bonus.draw(canvas.cr());
-                            ok = out.picture(bonus.file, canvas) && ok;
+                            const std::string name = bonus.name;
+                            ok = out.picture("gfx/bonus/" + name + ".tga", canvas) && ok;
+                            ok = out.helpPicture("bonus-" + name + ".png", canvas) && ok;
                         }
                         return ok;
                     }});

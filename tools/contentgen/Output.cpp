@@ -65,6 +65,13 @@ bool Output::picture(const std::string& name, const Canvas& canvas,
     return true;
 }
 
+bool Output::helpPicture(const std::string& name, const Canvas& canvas) {
+    const std::string path = pathFor("help/" + name).string();
+    const bool written = writePng(canvas, path);
+    if (!written) std::fprintf(stderr, "contentgen: cannot write %s\n", path.c_str());
+    return written;
+}
+
 bool Output::sound(const std::string& name, const Sound& sound, float oggQuality) {
     const std::string path = pathFor(name).string();
     bool written = false;

@@ -33,6 +33,8 @@ public:
     // format (.tga, .bmp, .jpg, .png; .wav, .ogg).
     bool picture(const std::string& name, const Canvas& canvas,
                  std::vector<SheetLabel> labels = {});
+    // A copy of a picture for the help page, as PNG; left off the contact sheet.
+    bool helpPicture(const std::string& name, const Canvas& canvas);
     bool sound(const std::string& name, const Sound& sound, float oggQuality = 0.4f);
     bool text(const std::string& name, const std::string& text);
 

@@ -164,4 +164,21 @@ TEST(PictureRegions, SuitWhatTheGameDrawsThere) {
     }
 }
 
+// The help page opens in a browser beside its pictures: every one it shows must be there.
+TEST(HelpPage, EveryPictureItShowsIsThere) {
+    const std::vector<std::uint8_t> bytes = readBytes(dataPath("help/index.html"));
+    const std::string page(bytes.begin(), bytes.end());
+    ASSERT_FALSE(page.empty());
+    int pictures = 0;
+    for (std::size_t at = page.find("src=\""); at != std::string::npos;
+         at = page.find("src=\"", at + 1)) {
+        const std::size_t start = at + 5;
+        const std::string name = page.substr(start, page.find('"', start) - start);
+        platform::DecodedImage image;
+        EXPECT_TRUE(decodeData("help/" + name, image)) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+}
+
 } // namespace
