@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         seams::setInputSource([this]() -> seams::ScriptedInput& { return input; });
     }
-    TestDisplay screen{false};
+    // The script outlives the display, whose destruction still asks for input.
     seams::ScriptedInput input;
+    TestDisplay screen{false};
 };
 
 struct KeyCase {
@@ -74,6 +75,7 @@ TEST_F(ScriptedControlsTest, WaitKeyReleaseReturnsOnceTheKeyIsUp) {
     });
     KControls::waitKeyRelease(4);
     EXPECT_EQ(queries, 5);
+    SetUp(); // the counting script must not outlive `queries`
 }
 
 TEST_F(ScriptedControlsTest, MouseAndJoystickFollowTheScript) {
