@@ -3,6 +3,7 @@
 #include "engine/platform/TestSeams.h"
 
 #include <SDL.h>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -18,12 +19,27 @@ WindowState& state() {
     return instance;
 }
 
+// Without a desktop SDL falls back on drivers that show nothing; a window there would wait
+// for a player who cannot see it. They still serve whoever asks for them by name.
+bool onRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!invisible || SDL_getenv("SDL_VIDEODRIVER")) return true;
+    SDL_SetError("is DISPLAY or WAYLAND_DISPLAY set?");
+    return false;
+}
+
 bool ensureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     // Our own quit signals and focus handling replace SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onRealDisplay()) {
+        std::fprintf(stderr, "Oru-Vek: no display to open a window on (%s)\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     // Motion events would pile up behind the one-event-per-frame pump; the mouse state
     // that input reads is kept up to date without them.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
