@@ -48,10 +48,6 @@ bool extensionListed(std::string_view list, std::string_view name) {
 
 } // namespace
 
-KDisplay::KDisplay() {
-    KClock::init();
-}
-
 KDisplay::~KDisplay() {
     KControls::showMouse();
     platform::deleteGLContext();

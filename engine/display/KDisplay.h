@@ -8,7 +8,7 @@ class KDisplay {
 public:
     static constexpr std::uint32_t kFrameInterval = 14; // ms from one flip's end to the next
 
-    KDisplay();
+    KDisplay() = default;
     ~KDisplay();
     KDisplay(const KDisplay&) = delete;
     KDisplay& operator=(const KDisplay&) = delete;

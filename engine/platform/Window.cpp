@@ -30,24 +30,6 @@ bool onRealDisplay() {
     return false;
 }
 
-bool ensureVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    // Our own quit signals and focus handling replace SDL's.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onRealDisplay()) {
-        std::fprintf(stderr, "Oru-Vek: no display to open a window on (%s)\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    // Motion events would pile up behind the one-event-per-frame pump; the mouse state
-    // that input reads is kept up to date without them.
-    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
-    SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
-    return true;
-}
-
 void requestPixelFormat(int depth, bool accelerated) {
     SDL_GL_ResetAttributes();
     const int bits = depth <= 16 ? 5 : 8;
@@ -80,14 +62,28 @@ WindowEvent translate(const SDL_Event& event) {
 } // namespace
 
 bool startVideo() {
-    return ensureVideo();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // Our own quit signals and focus handling replace SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onRealDisplay()) {
+        std::fprintf(stderr, "Oru-Vek: no display to open a window on (%s)\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // Motion events would pile up behind the one-event-per-frame pump; the mouse state
+    // that input reads is kept up to date without them.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+    SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+    return true;
 }
 
 bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
                       PixelFormat& format) {
     format = PixelFormat::none;
     const auto fault = seams::windowFault();
-    if (fault == seams::WindowFault::window || !ensureVideo()) return false;
+    if (fault == seams::WindowFault::window || !startVideo()) return false;
     const Uint32 style = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_BORDERLESS : 0);
     auto& s = state();
     if (fault != seams::WindowFault::pixelFormat) {
@@ -197,7 +193,7 @@ WindowEvent waitEvent(int timeoutMs) {
 DisplayMode currentDisplayMode() {
     SDL_DisplayMode mode;
     const int display = state().window ? SDL_GetWindowDisplayIndex(state().window) : 0;
-    if (!ensureVideo() || SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
+    if (!startVideo() || SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
         return {};
     }
     return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate,

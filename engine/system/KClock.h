@@ -5,7 +5,6 @@
 // each other, in unsigned 32-bit arithmetic, so that differences survive the wrap.
 class KClock {
 public:
-    static void init();
     static std::uint32_t getMilliseconds();
 };
 

@@ -1,7 +1,6 @@
 #include "engine/system/Paths.h"
 
 #include "engine/platform/Process.h"
-#include "engine/system/KClock.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,7 +29,6 @@ void setProgramFolder(const char* name) {
 
 void findExecutableFolder() {
     folderOfProgramFile(platform::executablePath().c_str(), folder, sizeof folder);
-    KClock::init();
 }
 
 const char* programFolder() {

@@ -5,7 +5,7 @@
 // Longest path this platform builds. Data names longer than this are cut.
 inline constexpr std::size_t kMaxPath = 4096;
 
-// Notes the folder of the running program and starts the clock.
+// Notes the folder of the running program.
 void findExecutableFolder();
 // The folder noted by findExecutableFolder, without a trailing separator.
 const char* programFolder();
