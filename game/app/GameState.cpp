@@ -1,0 +1,3 @@
+#include "game/app/GameState.h"
+
+GameState game;

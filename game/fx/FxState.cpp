@@ -1,0 +1,3 @@
+#include "game/fx/FxState.h"
+
+FxState fxState;

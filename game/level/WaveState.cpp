@@ -1,0 +1,3 @@
+#include "game/level/WaveState.h"
+
+WaveState waves;

@@ -1,0 +1,3 @@
+#include "game/ship/ShipState.h"
+
+ShipState shipState;
