@@ -150,3 +150,11 @@ void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g
     glDisable(GL_BLEND);
     opaqueWhite();
 }
+
+void KGraphic::setColor(float r, float g, float b, float a) {
+    glColor4f(r, g, b, a);
+}
+
+void KGraphic::setLineWidth(float width) {
+    glLineWidth(width);
+}

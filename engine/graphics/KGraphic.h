@@ -33,6 +33,11 @@ public:
                          float a);
     static void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
                          float a);
+    // The colour that tints the pictures and text drawn next; operations that set a colour
+    // of their own put opaque white back afterwards.
+    static void setColor(float r, float g, float b, float a);
+    // Width in pixels of the lines drawn next.
+    static void setLineWidth(float width);
 
     // Stores the logical screen size, turns smoothing off, enables 2-D texturing and
     // selects flat shading.
