@@ -2,9 +2,12 @@
 #include "engine/graphics/GlyphTables.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/Game.h"
+#include "game/app/GameState.h"
 #include "game/app/Screens.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
+#include "game/level/WaveRuntime.h"
 
 void runScreens() {
     theApp.pointerPicture = std::make_unique<KGraphic>();
@@ -21,7 +24,11 @@ void runScreens() {
 }
 
 void startGame() {
+    game.gameComplete = false;
+    game.levelNumber = 1;
+    clearFreeAliens();
     if (chooseDifficulty()) return;
     if (theDisplay->isQuitRequested()) return;
     loadKamikazePaths(levelState.kamikaze);
+    playGame(theApp.preferences.difficulty);
 }
