@@ -19,6 +19,9 @@ inline constexpr std::uint16_t kReturn = 40;
 inline constexpr std::uint16_t kEscape = 41;
 inline constexpr std::uint16_t kSpace = 44;
 inline constexpr std::uint16_t kF = 9;
+inline constexpr std::uint16_t kP = 19;
+inline constexpr std::uint16_t kT = 23;
+inline constexpr std::uint16_t kZ = 29;
 } // namespace usb
 
 class ScreenScript {

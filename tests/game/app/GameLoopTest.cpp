@@ -1,0 +1,143 @@
+#include "game/app/Game.h"
+#include "game/fx/FxManager.h"
+#include "game/ship/PlayerShip.h"
+#include "tests/game/app/GameTest.h"
+#include "tests/game/app/ScreenScript.h"
+
+#include <vector>
+
+namespace {
+
+using GameLoopTest = GameTest;
+
+void fireAfter(int frame, int from, ScreenScript::Input& input) {
+    input.mouseButton = frame >= from;
+}
+
+TEST_F(GameLoopTest, TheListsLevelsPlayInTurnThenTheEndingFollows) {
+    folder.writeLevel("one.lvl", emptyLevel("One"));
+    folder.writeLevel("two.lvl", emptyLevel("Two"));
+    folder.writeLevel("three.lvl", emptyLevel("Three"));
+    folder.writeLevelList(1, 1,
+                          "L1=data\\levels\\one.lvl\nL2=data\\levels\\two.lvl\n"
+                          "L3=data\\levels\\three.lvl\n");
+    std::vector<int> levels;
+    std::vector<std::string> titles;
+    int scoreAtCompletion = -1;
+    int endingFrom = 0;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (levels.empty() || levels.back() != game.levelNumber) levels.push_back(game.levelNumber);
+        if (titles.empty() || titles.back() != game.titleText) titles.push_back(game.titleText);
+        if (game.gameComplete && scoreAtCompletion < 0) scoreAtCompletion = game.ship->score;
+        if (endingFrom == 0 && sounds.currentMusicPath.find("congrats") != std::string::npos) {
+            endingFrom = frame;
+        }
+        fireAfter(frame, endingFrom == 0 ? 100000 : endingFrom + 120, input);
+    });
+    playGame(1);
+    EXPECT_FALSE(test.display().isQuitRequested()) << "the ending waits for fire";
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Level 1 - One", "Level 2 - Two", "Level 3 - Three"}));
+    EXPECT_EQ(scoreAtCompletion, 50000);
+    EXPECT_EQ(*bestScoreEntry(theApp.preferences, 1, 1, 2), 50000);
+    EXPECT_GT(endingFrom, 100) << "the last frame fades out for 100 frames first";
+    EXPECT_EQ(game.ship, nullptr);
+    EXPECT_EQ(game.fx, nullptr);
+}
+
+TEST_F(GameLoopTest, ALevelThatCannotBeOpenedIsReportedAndTheListGoesOn) {
+    folder.writeLevel("one.lvl", emptyLevel("One"));
+    folder.writeLevel("three.lvl", emptyLevel("Three"));
+    folder.writeLevelList(1, 1,
+                          "L1=data\\levels\\one.lvl\nL2=data\\levels\\missing.lvl\n"
+                          "L3=data\\levels\\three.lvl\n");
+    const std::string missing = makePath("data\\levels\\missing.lvl");
+    bool completed = false;
+    ScreenScript script([&](int, ScreenScript::Input& input) {
+        completed = completed || game.gameComplete;
+        input.mouseButton =
+            completed && sounds.currentMusicPath.find("congrats") != std::string::npos;
+    });
+    playGame(1);
+    EXPECT_TRUE(completed);
+    EXPECT_NE(std::find(test.messages().begin(), test.messages().end(),
+                        RecordedMessage{missing, "error opening level"}),
+              test.messages().end());
+}
+
+TEST_F(GameLoopTest, AListThatCannotBeReadCompletesTheGameAtOnce) {
+    int frames = 0;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        frames = frame;
+        input.mouseButton = frame > 150;
+    });
+    playGame(1);
+    EXPECT_FALSE(test.display().isQuitRequested());
+    EXPECT_TRUE(game.gameComplete);
+    EXPECT_LT(frames, 400);
+}
+
+TEST_F(GameLoopTest, TheScrollWaitsUntilTheTitleHasSlidOutOfTheWay) {
+    folder.writeLevel("wait.lvl", waitingLevel("Wait"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+    int heldFrames = 0;
+    int movingFrames = 0;
+    bool scrolledEarly = false;
+    ScreenScript script(
+        [&](int, ScreenScript::Input&) {
+            const bool titleInTheWay = game.titleX > 100;
+            const bool scrolled = waves.scrollCounter < 480 + 80;
+            if (titleInTheWay && scrolled) scrolledEarly = true;
+            if (titleInTheWay) ++heldFrames;
+            if (scrolled) ++movingFrames;
+        },
+        500);
+    playGame(1);
+    EXPECT_FALSE(scrolledEarly);
+    EXPECT_GT(heldFrames, 55) << "the background fades in and the title slides in first";
+    EXPECT_GT(movingFrames, 100);
+}
+
+TEST_F(GameLoopTest, PausingFreezesTheGameUntilPIsPressedAgain) {
+    folder.writeLevel("wait.lvl", waitingLevel("Wait"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+    constexpr int kPauseAt = 350;
+    constexpr int kResumeAt = 400;
+    float counterAtPause = 0;
+    bool movedWhilePaused = false;
+    float counterAfter = 0;
+    ScreenScript script(
+        [&](int frame, ScreenScript::Input& input) {
+            if (frame == kPauseAt) counterAtPause = waves.scrollCounter;
+            if (frame > kPauseAt + 1 && frame < kResumeAt) {
+                movedWhilePaused = movedWhilePaused || waves.scrollCounter != counterAtPause;
+            }
+            if (frame == kResumeAt + 50) counterAfter = waves.scrollCounter;
+            // The pause waits for P's release, and the script lets go of every key in a wait.
+            ScreenScript::hold(input, {});
+            if (frame == kPauseAt || frame == kResumeAt) ScreenScript::hold(input, {usb::kP});
+        },
+        kResumeAt + 50);
+    playGame(1);
+    EXPECT_LT(counterAtPause, 560) << "the level scrolled before the pause";
+    EXPECT_FALSE(movedWhilePaused);
+    EXPECT_LT(counterAfter, counterAtPause - 40) << "the level goes on after P";
+}
+
+TEST_F(GameLoopTest, EscapeEmptiesTheEnergyEveryFrameAndGivesUpOnTheContinueScreen) {
+    folder.writeLevel("wait.lvl", waitingLevel("Wait"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+    bool energyLeft = false;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame > 11 && game.ship && game.ship->energy != 0) energyLeft = true;
+        ScreenScript::hold(input, {});
+        if (frame >= 10) ScreenScript::hold(input, {usb::kEscape});
+    });
+    playGame(1);
+    EXPECT_FALSE(test.display().isQuitRequested()) << "Escape ended the game";
+    EXPECT_FALSE(energyLeft);
+    EXPECT_EQ(game.ship, nullptr);
+}
+
+} // namespace
