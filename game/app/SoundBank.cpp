@@ -108,6 +108,13 @@ void freeSoundBank() {
     sounds.currentMusic = nullptr;
 }
 
+int bankVolume(KSample* SoundState::*slot) {
+    for (const SlotFile& entry : kSlotFiles) {
+        if (entry.slot == slot) return entry.volume;
+    }
+    return 0;
+}
+
 void playFireballSound() {
     sounds.fireballRotation = (sounds.fireballRotation + 1) % 3;
     KSample* copy = sounds.*kFireballs[sounds.fireballRotation];

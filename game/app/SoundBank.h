@@ -1,6 +1,8 @@
 #pragma once
 // The game's sound effects, loaded once into the named slots of `sounds` (SoundState.h).
 // A slot whose file is missing or unreadable holds a silent sample; the game plays on.
+#include "game/app/SoundState.h"
+
 class KSample;
 
 // Loads every slot from data\audio; the six loops start at once, silent.
@@ -9,6 +11,9 @@ void loadSoundBank();
 KSample* loadOneShot(const char* path);
 // Destroys every slot and the current music.
 void freeSoundBank();
+
+// The volume the bank gives the slot when it loads it; 0 for the loops, which start silent.
+int bankVolume(KSample* SoundState::*slot);
 
 // Plays the next of the three fireball copies, unless that copy is still playing.
 void playFireballSound();
