@@ -1,0 +1,103 @@
+#include "engine/audio/KSample.h"
+#include "engine/display/KDisplay.h"
+#include "engine/input/KControls.h"
+#include "engine/system/Paths.h"
+#include "game/app/AppState.h"
+#include "game/app/Game.h"
+#include "game/app/GameState.h"
+#include "game/app/Music.h"
+#include "game/app/ScreenInput.h"
+#include "game/app/SoundBank.h"
+#include "game/app/SoundState.h"
+#include "game/fx/FxManager.h"
+#include "game/level/WaveRuntime.h"
+#include "game/ship/PlayerShip.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kFirstCount = 9;
+// Frames each count stays up once the picture has faded in.
+constexpr int kFramesPerCount = 200;
+constexpr float kFadeStep = 0.05f;
+
+void setMusicVolume(int volume) {
+    if (sounds.currentMusic) sounds.currentMusic->setVolume(volume);
+}
+
+// The continue screen silenced the blast slot along with the loops; without this, blasts
+// would stay silent for the rest of the run.
+void restoreBlastVolume() {
+    if (sounds.tir2) sounds.tir2->setVolume(bankVolume(&SoundState::tir2));
+}
+
+void stopGameOverJingle() {
+    if (sounds.gameOver) sounds.gameOver->stop();
+}
+
+} // namespace
+
+bool PlayerShip::runContinueScreen() {
+    recordBestScore();
+    auto lastFrame = std::make_unique<KGraphic>();
+    lastFrame->grabScreen();
+    auto gameOver = std::make_unique<KGraphic>();
+    gameOver->loadPicture(makePath("data\\gfx\\gameover.bmp"), true, true);
+
+    silenceLoops();
+    if (sounds.tir2) sounds.tir2->setVolume(0);
+
+    // A fire button still held from the fight must not continue at once.
+    waitWhile([this] { return isFireHeld(); });
+
+    if (sounds.gameOver) sounds.gameOver->play();
+    int count = kFirstCount;
+    int restFrames = 0;
+    float fade = 0;
+    do {
+        KGraphic::resetView();
+        lastFrame->blitOpaque(0, 0, 800, 600, 0, 0);
+        fade += kFadeStep;
+        if (fade > 1) {
+            setMusicVolume(0);
+            if (++restFrames >= kFramesPerCount) {
+                --count;
+                restFrames = 0;
+            }
+            fade = 1;
+        } else {
+            setMusicVolume(static_cast<int>(100 - 100 * fade));
+        }
+        // Zooms from double size down to the screen while it fades in.
+        gameOver->blitEx(0, 0, 800, 600, 0, 0, 0, 1 + (1 - fade), fade);
+        if (fade >= 1 && theApp.gameFont) {
+            KGraphic::setColor(0, 0, 0, 0.6f);
+            theApp.gameFont->drawNumber(count, 786, 586, 0);
+            KGraphic::setColor(1, 1, 1, 1);
+        }
+
+        if (KControls::isKeyDown(keys::kEscape)) break;
+        if (isFireHeld()) {
+            stopGameOverJingle();
+            setMusicVolume(100);
+            restoreBlastVolume();
+            resetForNewGame(theApp.preferences.difficulty);
+            lastFrame.reset();
+            gameOver.reset();
+            releaseLayers(true);
+            clearFreeAliens();
+            if (game.fx) game.fx->reset();
+            loadLevel(game.levelNumber);
+            return false;
+        }
+        theDisplay->flip(true);
+    } while (!theDisplay->isQuitRequested() && count > 0);
+
+    lastFrame.reset();
+    gameOver.reset();
+    stopGameOverJingle();
+    restoreBlastVolume();
+    stopMusic();
+    return true;
+}
