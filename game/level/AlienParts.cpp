@@ -1,0 +1,50 @@
+#include "game/level/AlienParts.h"
+
+#include "engine/audio/KSample.h"
+#include "game/app/GameState.h"
+#include "game/level/AlienBehaviour.h"
+#include "game/ship/PlayerShip.h"
+
+#include <cmath>
+#include <cstdlib>
+
+int randomBelow(int n) {
+    return std::rand() % (n < 1 ? 1 : n);
+}
+
+int randomPlace(float span, float width) {
+    const float room = span - width;
+    // Beyond the range of an int (or not a number) the place cannot be wider than rand().
+    if (!(room >= 1.0f)) return randomBelow(1);
+    if (room >= static_cast<float>(RAND_MAX)) return std::rand();
+    return randomBelow(static_cast<int>(room));
+}
+
+void playSound(KSample* sample) {
+    if (sample) sample->play();
+}
+
+bool isPlaying(const KSample* sample) {
+    return sample && sample->isPlaying();
+}
+
+float bearingToShip(const AlienRecord& alien) {
+    const float dx = alien.x - game.ship->x;
+    const float dy = alien.y - game.ship->y;
+    float d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0.0f) d = 1.0f;
+    const float radians = dx > 0.0f ? std::acos(dy / d) : 6.28f - std::acos(dy / d);
+    return radians * 57.32484f;
+}
+
+void returnToFormation(AlienRecord& alien) {
+    alien.stateTime = 0;
+    alien.moveState = kReturning;
+    alien.originX = alien.x;
+    alien.originY = alien.y;
+}
+
+void sendToFormation(AlienRecord& alien) {
+    returnToFormation(alien);
+    alien.diveDelay = std::rand() % 20 + 30;
+}
