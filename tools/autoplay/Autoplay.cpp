@@ -1,0 +1,177 @@
+#include "tools/autoplay/Autoplay.h"
+
+#include "engine/audio/KSample.h"
+#include "engine/display/KDisplay.h"
+#include "engine/graphics/GlyphTables.h"
+#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/TestSeams.h"
+#include "engine/system/Paths.h"
+#include "game/app/AppState.h"
+#include "game/app/Game.h"
+#include "game/app/GameState.h"
+#include "game/app/Music.h"
+#include "game/app/SoundBank.h"
+#include "game/level/KamikazePath.h"
+#include "game/level/LevelState.h"
+#include "game/level/WaveRuntime.h"
+#include "game/level/WaveState.h"
+#include "game/ship/PlayerShip.h"
+#include "game/ship/ShipState.h"
+#include "tools/autoplay/Pilot.h"
+
+#include <array>
+#include <cstdio>
+#include <iomanip>
+#include <memory>
+#include <vector>
+
+namespace seams = platform::seams;
+namespace soundtest = platform::soundtest;
+
+namespace {
+
+// The sound device mixes one frame's worth of sound per frame, so that sounds end after
+// the same number of frames in every run.
+constexpr std::uint32_t kSoundRate = 8000;
+constexpr int kSoundFramesPerFrame = kSoundRate * KDisplay::kFrameInterval / 1000;
+constexpr long kProgressEvery = 20000;
+
+// What one frame looks at to keep the figures.
+class Scorekeeper {
+public:
+    explicit Scorekeeper(AutoplayResult& result) : result_(result) {}
+
+    void frame() {
+        const PlayerShip* ship = game.ship;
+        if (!ship) return;
+        if (game.levelNumber != current_.level) startLevel();
+        current_.frames += 1;
+        const float drop = lastEnergy_ - ship->energy;
+        if (drop > 0.02f) current_.energyLost += drop;
+        if (lastDeathCounter_ > 100 && ship->energy > 0) current_.livesLost += 1;
+        lastEnergy_ = ship->energy;
+        lastDeathCounter_ = shipState.deathCounter;
+        current_.score = ship->score;
+        countKills();
+    }
+
+    // The level running when the game ended does not count unless the list was finished.
+    void finish() {
+        if (current_.level > 0 && !game.gameComplete) pending_ = current_;
+    }
+    const LevelResult& unfinished() const { return pending_; }
+
+private:
+    void startLevel() {
+        if (current_.level > 0) result_.levels.push_back(current_);
+        current_ = LevelResult{};
+        current_.level = game.levelNumber;
+        if (game.gameComplete) current_.level = -1;
+    }
+
+    void countKills() {
+        int index = 0;
+        auto look = [&](const AlienRecord* alien) {
+            const bool active = alien && alien->active && alien->kind > 1;
+            if (wasActive_[index] && !active && alien && alien->killedByPlayer) current_.kills += 1;
+            wasActive_[index] = active;
+            ++index;
+        };
+        for (int i = 0; i < kMaxLayers; ++i) {
+            for (int j = 0; j < kAliensPerLayer; ++j) look(levelState.levelFile.alien(i, j));
+        }
+        for (const AlienRecord& alien : waves.freeAliens.aliens) look(&alien);
+    }
+
+    AutoplayResult& result_;
+    LevelResult current_;
+    LevelResult pending_;
+    float lastEnergy_ = 0;
+    std::int32_t lastDeathCounter_ = 0;
+    std::array<bool, (kMaxLayers + 1) * kAliensPerLayer> wasActive_{};
+};
+
+void prepareGame(const AutoplayOptions& options) {
+    theApp = AppState{};
+    theApp.preferences.scene = static_cast<std::int16_t>(options.scene);
+    theApp.preferences.difficulty = static_cast<std::int16_t>(options.difficulty);
+    theApp.preferences.skill = static_cast<std::int16_t>(options.skill);
+    theApp.gameFont =
+        std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
+    loadSoundBank();
+    loadKamikazePaths(levelState.kamikaze);
+    game = GameState{};
+    clearFreeAliens();
+}
+
+void releaseGame() {
+    stopMusic();
+    freeSoundBank();
+    theApp.gameFont.reset();
+}
+
+} // namespace
+
+AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progress) {
+    AutoplayResult result;
+    Pilot pilot;
+    Scorekeeper keeper(result);
+    seams::ScriptedInput input;
+    input.mouseX = 400;
+    input.mouseY = 430;
+    std::uint32_t now = options.seed;
+    long frames = 0;
+    bool gaveUp = false;
+
+    seams::setPacingEnabled(false);
+    seams::setAlwaysForeground(true);
+    seams::setMessageBoxSink([&](const std::string& caption, const std::string& text) {
+        progress << "message box: " << caption << ": " << text << "\n";
+    });
+    seams::setClock([&] { return now; }, [&](std::uint32_t ms) { now += ms; });
+    seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
+    soundtest::useDevice(soundtest::Device::onDemand, kSoundRate);
+    std::vector<std::int16_t> silence(2 * kSoundFramesPerFrame);
+    seams::setFrameHook([&] {
+        now += KDisplay::kFrameInterval;
+        soundtest::mix(silence.data(), kSoundFramesPerFrame);
+        keeper.frame();
+        pilot.decide(input);
+        ++frames;
+        if (frames % kProgressEvery == 0) {
+            progress << "frame " << frames << ", level " << game.levelNumber << ", score "
+                     << (game.ship ? game.ship->score : 0) << std::endl;
+        }
+        const bool enough = options.levels > 0 && game.levelNumber > options.levels;
+        if (frames >= options.maxFrames) gaveUp = true;
+        if (enough || gaveUp) theDisplay->requestQuit();
+    });
+
+    auto display = std::make_unique<KDisplay>();
+    theDisplay = display.get();
+    display->createWindow(800, 600, 16, true, "Oru-Vek autoplay");
+    prepareGame(options);
+    playGame(options.difficulty);
+    keeper.finish();
+    const bool reachedEnding = game.gameComplete && !display->isQuitRequested();
+    const bool reachedLevels = options.levels > 0 && game.levelNumber > options.levels;
+    result.finished = !gaveUp && (reachedEnding || reachedLevels);
+    if (!result.finished && keeper.unfinished().level > 0) {
+        result.levels.push_back(keeper.unfinished());
+    }
+    releaseGame();
+    display.reset();
+    theDisplay = nullptr;
+    seams::resetAll();
+    soundtest::useDevice(soundtest::Device::system);
+    return result;
+}
+
+void printResult(const AutoplayResult& result, std::ostream& out) {
+    for (const LevelResult& level : result.levels) {
+        out << "level " << level.level << ": frames " << level.frames << ", energy lost "
+            << std::fixed << std::setprecision(1) << level.energyLost << ", lives lost "
+            << level.livesLost << ", kills " << level.kills << ", score " << level.score << "\n";
+    }
+    out << (result.finished ? "finished" : "not finished") << "\n";
+}

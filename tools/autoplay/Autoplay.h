@@ -1,0 +1,40 @@
+#pragma once
+// Plays one level list from its first level to the ending with the pilot, and keeps the
+// figures of each level.
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+struct AutoplayOptions {
+    int scene = 1;
+    int difficulty = 1;
+    int skill = 2;
+    std::uint32_t seed = 1;
+    // Stop once this many levels are done; 0 plays the whole list.
+    int levels = 0;
+    // The whole run gives up after this many frames.
+    long maxFrames = 3'000'000;
+};
+
+struct LevelResult {
+    int level = 0;
+    long frames = 0;
+    float energyLost = 0;
+    // Continues taken.
+    int livesLost = 0;
+    int kills = 0;
+    // The score when the level ended.
+    int score = 0;
+};
+
+struct AutoplayResult {
+    std::vector<LevelResult> levels;
+    // The list was played to its ending (or to the number of levels asked for).
+    bool finished = false;
+};
+
+// Runs the real game on the content of the program folder set before. Progress lines go to
+// `progress` every so many frames.
+AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progress);
+// One line per level, then "finished" or "not finished".
+void printResult(const AutoplayResult& result, std::ostream& out);
