@@ -1,7 +1,7 @@
-#include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/level/AlienBehaviour.h"
+#include "game/level/AlienParts.h"
 #include "game/level/LevelLimits.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
@@ -128,6 +128,6 @@ bool hatchAlien(float x, float y) {
     if (!slot) return false;
     spawnInto(*slot, hatchlingKind(), x, y);
     slot->power = 1;
-    if (sounds.birth && !sounds.birth->isPlaying()) sounds.birth->play();
+    if (!isPlaying(sounds.birth)) playSound(sounds.birth);
     return true;
 }

@@ -1,22 +1,18 @@
-#include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/AlienBehaviour.h"
+#include "game/level/AlienParts.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveState.h"
 #include "game/level/WaveSteps.h"
 #include "game/ship/PlayerShip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace {
 
-// The game's own angle constants: a turn is 6.28 and a radian 57.32484 degrees.
-constexpr float kTurn = 6.28f;
-constexpr float kDegreesPerRadian = 57.32484f;
 // Aliens advance this many path points per frame.
 constexpr float kPathStep = 4;
 constexpr int kWaveStartDelay = 50;
@@ -44,20 +40,10 @@ void checkWavePraise(LevelLayer& layer, const AlienRecord& alien) {
     layer.praiseMarker = -1;
 }
 
-// Aimers turn toward the ship.
-float bearingToShip(const AlienRecord& alien) {
-    const float dx = alien.x - game.ship->x;
-    const float dy = alien.y - game.ship->y;
-    float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0) d = 1;
-    const float angle = std::acos(std::clamp(dy / d, -1.0f, 1.0f));
-    return (dx > 0 ? angle : kTurn - angle) * kDegreesPerRadian;
-}
-
 void layEggs(const AlienRecord& alien) {
     waves.eggTimer += 1;
     if (waves.eggTimer <= kEggInterval) return;
-    if (sounds.oeuf && !sounds.oeuf->isPlaying()) sounds.oeuf->play();
+    if (!isPlaying(sounds.oeuf)) playSound(sounds.oeuf);
     if (alien.x > 10 && alien.x < 760) {
         game.fx->spawnEnemyShot(alien.x + 20, alien.y + 40, 0, 0, kEggShot);
         waves.eggTimer = 0;
@@ -145,9 +131,8 @@ void updateLayer(int i) {
     if (!layer || level.presentAlienCount(i) < 1 || points.empty() || !layerStarted(*layer)) {
         return;
     }
-    if (static_cast<float>(layer->trigger - kWaveStartDelay) == waves.scrollCounter &&
-        sounds.waveStart) {
-        sounds.waveStart->play();
+    if (static_cast<float>(layer->trigger - kWaveStartDelay) == waves.scrollCounter) {
+        playSound(sounds.waveStart);
     }
     for (AlienRecord& alien : layer->aliens) {
         if (alien.kind > 1 && alien.active != 0) updateLayerAlien(*layer, alien, points);
