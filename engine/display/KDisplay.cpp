@@ -5,12 +5,15 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/OpenGL.h"
 #include "engine/platform/Process.h"
+#include "engine/platform/ScaledFrame.h"
 #include "engine/platform/TestSeams.h"
 #include "engine/system/KClock.h"
 #include "engine/system/MessageBox.h"
 #include "engine/system/Paths.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -50,6 +53,7 @@ bool extensionListed(std::string_view list, std::string_view name) {
 
 KDisplay::~KDisplay() {
     KControls::showMouse();
+    platform::deleteScaledFrame();
     platform::deleteGLContext();
     if (savedMode_.valid) platform::leaveFullScreenMode();
     platform::destroyGameWindow();
@@ -61,6 +65,7 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     width_ = width;
     height_ = height;
     depth_ = depth;
+    applyDisplayChoices(std::getenv("ORUVEK_DISPLAY"));
     KGraphic::SetScreenSize(width, height, depth);
     // A window cannot change the depth of an X11 or Wayland desktop, so a windowed game
     // simply keeps the desktop's mode.
@@ -80,6 +85,8 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     // Without a context nothing is drawn by the hardware, so the driver notice must follow.
     if (!madeContext) accelerated_ = false;
     readExtensions();
+    // The game draws its frame at its own size; the window shows it scaled.
+    if (madeContext) platform::createScaledFrame(width, height);
     KGraphic::SetScreenSize(width, height, depth);
     // Input finds the window through the context, which exists only now.
     KControls::init();
@@ -97,6 +104,20 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     glShadeModel(GL_SMOOTH);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     return madeContext;
+}
+
+void KDisplay::applyDisplayChoices(const char* words) {
+    platform::Scaling scaling = platform::scaling();
+    for (std::string_view rest = words ? words : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of(", "), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        if (word == "sharp") scaling.filter = platform::ScaleFilter::sharp;
+        if (word == "smooth") scaling.filter = platform::ScaleFilter::smooth;
+        if (word == "integer") scaling.integerScale = true;
+        if (word == "desktop") desktopFullScreen_ = true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    setScaling(scaling);
 }
 
 bool KDisplay::makeContext(platform::PixelFormat format) {
@@ -141,6 +162,7 @@ void KDisplay::flip(bool waitForeground) {
     platform::seams::runFrameHook();
     const std::uint32_t frameStart = getMilliseconds();
     if (swapControl_) platform::setSwapInterval(1);
+    platform::presentScaledFrame();
     platform::swapBuffers();
     pumpMessage();
     if (platform::seams::pacingEnabled()) paceFrame(frameStart);
@@ -167,6 +189,7 @@ void KDisplay::waitForForeground() {
 void KDisplay::pumpMessage() {
     if (platform::quitSignalled()) quitRequested_ = true;
     handle(platform::pollEvent());
+    if (platform::takeFullScreenToggle()) setFullScreen(!fullScreen_);
 }
 
 void KDisplay::handle(platform::WindowEvent event) {
@@ -174,11 +197,13 @@ void KDisplay::handle(platform::WindowEvent event) {
     case platform::WindowEvent::closeRequested:
         quitRequested_ = true;
         break;
+    // Only a changed display mode is handed back while the game is in the background; full
+    // screen on the desktop's own mode can stay.
     case platform::WindowEvent::activated:
-        if (fullScreen_ && platform::gameWindowExists()) changeDisplayMode();
+        if (fullScreen_ && !onDesktopMode_ && platform::gameWindowExists()) changeDisplayMode();
         break;
     case platform::WindowEvent::deactivated:
-        if (fullScreen_ && platform::gameWindowExists()) {
+        if (fullScreen_ && !onDesktopMode_ && platform::gameWindowExists()) {
             restoreDisplayMode();
             platform::minimizeWindow();
         }
@@ -195,9 +220,10 @@ void KDisplay::requestQuit() {
 
 void KDisplay::changeDisplayMode() {
     savedMode_ = platform::currentDisplayMode();
-    if (!platform::enterFullScreenMode(width_, height_, depth_, 75)) {
-        platform::enterFullScreenMode(width_, height_, depth_, 0);
-    }
+    onDesktopMode_ =
+        desktopFullScreen_ || (!platform::enterFullScreenMode(width_, height_, depth_, 75) &&
+                               !platform::enterFullScreenMode(width_, height_, depth_, 0));
+    if (onDesktopMode_) platform::enterDesktopFullScreen();
 }
 
 void KDisplay::restoreDisplayMode() {

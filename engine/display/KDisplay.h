@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/ScaledFrame.h"
 #include "engine/platform/Window.h"
 
 #include <cstdint>
@@ -22,11 +23,24 @@ public:
     void pumpMessage();
     bool isQuitRequested() const { return quitRequested_; }
     void requestQuit();
+    // Alt+Enter in the window switches too, from whatever screen is running.
     void setFullScreen(bool on);
+    // Full screen on the desktop's own resolution instead of a display mode change. Without
+    // it the desktop's resolution serves only when the screen has no mode of the frame's size.
+    void setDesktopFullScreen(bool on) { desktopFullScreen_ = on; }
     void setTitle(const char* text);
     bool hasRectangleTextures() const { return rectangleTextures_; }
     bool isAccelerated() const { return accelerated_; }
     bool isFullScreen() const { return fullScreen_; }
+    // Whether full screen runs on the desktop's own mode (only meaningful while full screen).
+    bool isOnDesktopMode() const { return onDesktopMode_; }
+
+    // How the frame is scaled into the window: sharp or smooth, any scale or whole multiples.
+    void setScaling(const platform::Scaling& scaling) { platform::setScaling(scaling); }
+    // The player's display choices, words separated by commas or blanks: "sharp" or "smooth",
+    // "integer" (whole multiples only), "desktop" (full screen without a mode change).
+    // createWindow takes them from the environment variable ORUVEK_DISPLAY.
+    void applyDisplayChoices(const char* words);
 
     // Whether vendor and renderer texts name a software renderer (any letter case).
     static bool isSoftwareRenderer(const char* vendor, const char* renderer);
@@ -44,6 +58,8 @@ private:
     std::int16_t height_ = 0;
     std::int16_t depth_ = 0;
     bool fullScreen_ = false;
+    bool desktopFullScreen_ = false;
+    bool onDesktopMode_ = false;
     platform::DisplayMode savedMode_;
     bool quitRequested_ = false;
     bool swapControl_ = false;

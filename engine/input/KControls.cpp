@@ -20,6 +20,14 @@ ControlsState& controls() {
     return instance;
 }
 
+constexpr std::uint8_t kEnterIndex = 7;
+
+// The key or its twin on the other side of the keyboard.
+bool physicalKeyHeld(platform::KeyCode code) {
+    const platform::KeyCode twin = twinKey(code);
+    return platform::keyHeld(code) || (twin != code && platform::keyHeld(twin));
+}
+
 bool captured(int n) {
     return n >= 0 && n < kJoystickCount && controls().joystickCaptured[n];
 }
@@ -37,9 +45,8 @@ void KControls::init() {
 
 bool KControls::isKeyDown(std::uint8_t keyIndex) {
     if (keyIndex >= kKeyTable.size()) return false;
-    const platform::KeyCode code = kKeyTable[keyIndex].code;
-    const platform::KeyCode twin = twinKey(code);
-    return platform::keyHeld(code) || (twin != code && platform::keyHeld(twin));
+    if (keyIndex == kEnterIndex && physicalKeyHeld(keycodes::kLeftAlt)) return false;
+    return physicalKeyHeld(kKeyTable[keyIndex].code);
 }
 
 void KControls::waitKeyRelease(std::uint8_t keyIndex) {

@@ -8,11 +8,13 @@ public:
     // Binds the module to the game window; the display calls it when it creates the window.
     static void init();
     // True while the key is held. Either Shift answers for 5 and 6, either Ctrl for 8 and 9.
+    // Enter held with Alt belongs to the display (full screen) and answers false.
     static bool isKeyDown(std::uint8_t keyIndex);
     // Returns once the key is not held; spins without handling window messages.
     static void waitKeyRelease(std::uint8_t keyIndex);
 
-    // Pointer position in window client pixels; outside the window, negative or beyond it.
+    // Pointer position in screen pixels (the game's 800 x 600 frame, however the window shows
+    // it); over the bars beside the frame or outside the window, negative or beyond it.
     static int getMouseX();
     static int getMouseY();
     static void setMousePosition(int x, int y);

@@ -1,5 +1,6 @@
 #include "engine/platform/Input.h"
 
+#include "engine/platform/ScaledFrame.h"
 #include "engine/platform/TestSeams.h"
 
 #include <SDL.h>
@@ -41,10 +42,11 @@ void bindInput() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     state().windowId = window ? SDL_GetWindowID(window) : 0;
-    // The devices are polled; their events would only pile up behind the one-event pump.
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
-                              SDL_MOUSEWHEEL, SDL_JOYAXISMOTION, SDL_JOYBALLMOTION,
-                              SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
+    // The devices are polled; their events would only pile up behind the one-event pump. Key
+    // presses still reach the window's filter, which looks for Alt+Enter and drops them.
+    for (const Uint32 type :
+         {SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_JOYAXISMOTION,
+          SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
         SDL_EventState(type, SDL_IGNORE);
     }
 }
@@ -74,15 +76,16 @@ void mousePosition(int& x, int& y) {
     SDL_PumpEvents();
     if (window && SDL_GetMouseFocus() == window) {
         SDL_GetMouseState(&x, &y);
-        return;
+    } else {
+        SDL_GetGlobalMouseState(&x, &y);
+        if (window) {
+            int left = 0, top = 0;
+            SDL_GetWindowPosition(window, &left, &top);
+            x -= left;
+            y -= top;
+        }
     }
-    SDL_GetGlobalMouseState(&x, &y);
-    if (window) {
-        int left = 0, top = 0;
-        SDL_GetWindowPosition(window, &left, &top);
-        x -= left;
-        y -= top;
-    }
+    windowToFrame(x, y);
 }
 
 void warpMouse(int x, int y) {
@@ -91,7 +94,10 @@ void warpMouse(int x, int y) {
         input->mouseY = y;
         return;
     }
-    if (SDL_Window* window = boundWindow()) SDL_WarpMouseInWindow(window, x, y);
+    SDL_Window* window = boundWindow();
+    if (!window) return;
+    frameToWindow(x, y);
+    SDL_WarpMouseInWindow(window, x, y);
 }
 
 bool leftMouseButtonHeld() {

@@ -18,8 +18,10 @@ struct JoystickPosition {
 // in screen pixels. Key, button and joystick events are switched off: nothing reads them.
 void bindInput();
 bool keyHeld(KeyCode key);
-// Pointer position relative to the window's client area; outside it, negative or beyond it.
+// Pointer position in pixels of the game's frame, however the window shows it scaled; outside
+// the frame (in the bars, or outside the window), negative or beyond the frame's size.
 void mousePosition(int& x, int& y);
+// Moves the pointer to the window point that shows frame pixel (x, y).
 void warpMouse(int x, int y);
 bool leftMouseButtonHeld();
 void showPointer(bool visible);

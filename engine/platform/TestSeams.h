@@ -31,7 +31,7 @@ void setRectangleTexturesHidden(bool hidden);
 // What the input devices report at one moment, as a test scripts it.
 struct ScriptedInput {
     std::vector<std::uint16_t> keysHeld; // USB keyboard usages (SDL scancodes)
-    int mouseX = 0;                      // window client pixels
+    int mouseX = 0;                      // screen pixels (of the frame, however it is scaled)
     int mouseY = 0;
     bool mouseButton = false;
     bool pointerVisible = true;

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/Scaler.h"
 #include "engine/platform/TestSeams.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@ struct WindowState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool swapControl = false;
+    bool fullScreenToggle = false;
 };
 
 WindowState& state() {
@@ -59,6 +61,31 @@ WindowEvent translate(const SDL_Event& event) {
     }
 }
 
+// The keyboard is polled, so key events would only wait behind the one-event pump: the game
+// window's are dropped here, after Alt+Enter has been noted.
+int SDLCALL takeKeyEvents(void*, SDL_Event* event) {
+    auto& s = state();
+    if (event->type != SDL_KEYDOWN || !s.window ||
+        event->key.windowID != SDL_GetWindowID(s.window)) {
+        return 1;
+    }
+    const SDL_Keysym& key = event->key.keysym;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    if (enter && (key.mod & KMOD_ALT) && !event->key.repeat) s.fullScreenToggle = true;
+    return 0;
+}
+
+// The window's size for a frame of width x height: the largest whole multiple of it that
+// fits the desktop comfortably.
+void windowedSize(int& width, int& height) {
+    SDL_Rect usable;
+    const int display = state().window ? SDL_GetWindowDisplayIndex(state().window) : 0;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return;
+    const int multiple = comfortableMultiple(width, height, usable.w, usable.h);
+    width *= multiple;
+    height *= multiple;
+}
+
 } // namespace
 
 bool startVideo() {
@@ -84,8 +111,12 @@ bool createGameWindow(const char* title, int width, int height, int depth, bool 
     format = PixelFormat::none;
     const auto fault = seams::windowFault();
     if (fault == seams::WindowFault::window || !startVideo()) return false;
-    const Uint32 style = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_BORDERLESS : 0);
+    const Uint32 style =
+        SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE);
+    if (!fullScreen) windowedSize(width, height);
     auto& s = state();
+    s.fullScreenToggle = false;
+    SDL_SetEventFilter(takeKeyEvents, nullptr);
     if (fault != seams::WindowFault::pixelFormat) {
         for (const bool accelerated : {true, false}) {
             requestPixelFormat(depth, accelerated);
@@ -107,6 +138,7 @@ void destroyGameWindow() {
     auto& s = state();
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetEventFilter(nullptr, nullptr);
 }
 
 bool gameWindowExists() {
@@ -211,9 +243,18 @@ bool enterFullScreenMode(int width, int height, int depth, int refreshRate) {
     SDL_DisplayMode closest;
     const int display = SDL_GetWindowDisplayIndex(s.window);
     if (!SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &wanted, &closest)) return false;
+    // A larger mode would only be scaled again: the desktop's own mode serves better.
+    if (closest.w != width || closest.h != height) return false;
     if (SDL_SetWindowDisplayMode(s.window, &closest) != 0) return false;
     SDL_SetWindowBordered(s.window, SDL_FALSE);
     return SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+bool enterDesktopFullScreen() {
+    auto& s = state();
+    if (!s.window) return false;
+    SDL_SetWindowBordered(s.window, SDL_FALSE);
+    return SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
 void leaveFullScreenMode() {
@@ -221,12 +262,32 @@ void leaveFullScreenMode() {
     if (state().window) SDL_SetWindowFullscreen(state().window, 0);
 }
 
+void windowSize(int& width, int& height) {
+    width = height = 0;
+    if (state().window) SDL_GetWindowSize(state().window, &width, &height);
+}
+
+void resizeWindow(int width, int height) {
+    if (!state().window) return;
+    SDL_SetWindowSize(state().window, width, height);
+    SDL_SetWindowPosition(state().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_PumpEvents();
+}
+
 void placeWindowed(int width, int height) {
     auto& s = state();
     if (!s.window) return;
     SDL_SetWindowBordered(s.window, SDL_TRUE);
+    SDL_SetWindowResizable(s.window, SDL_TRUE);
+    windowedSize(width, height);
     SDL_SetWindowSize(s.window, width, height);
     SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool takeFullScreenToggle() {
+    const bool asked = state().fullScreenToggle;
+    state().fullScreenToggle = false;
+    return asked;
 }
 
 } // namespace platform

@@ -21,7 +21,9 @@ struct DisplayMode {
 // Brings up SDL's video system with the settings the game relies on; true when it is up.
 bool startVideo();
 
-// Creates the window, centred, with a caption (windowed) or without a frame (full screen).
+// Creates the window, centred, resizable with a caption (windowed; at the largest whole
+// multiple of width x height that fits the desktop comfortably) or without a frame (full
+// screen, at width x height).
 // Returns false when no window could be made; `format` tells which pixel format it has.
 bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
                       PixelFormat& format);
@@ -42,16 +44,26 @@ void setSwapInterval(int interval);
 
 // Takes at most one pending event. `waitEvent` blocks up to timeoutMs for one.
 WindowEvent pollEvent();
+// True once after each Alt+Enter pressed in the game window: the player asks to switch
+// between window and full screen.
+bool takeFullScreenToggle();
 // Queues a quit event, so that a wait for the next event ends.
 void postQuit();
 WindowEvent waitEvent(int timeoutMs);
 
-// Display modes: the one in force now, a real full-screen mode change for the window
-// (the closest mode to the request), and the way back to the desktop's own mode.
+// Display modes: the one in force now, a real full-screen mode change for the window (refused
+// unless the screen has a mode of exactly width x height), full screen at the desktop's own
+// resolution, and the way back to the desktop's own mode.
 DisplayMode currentDisplayMode();
 bool enterFullScreenMode(int width, int height, int depth, int refreshRate);
+bool enterDesktopFullScreen();
 void leaveFullScreenMode();
-// Gives the window back its frame and caption and centres it with the given client size.
+// The window's size in window points, as the player leaves it; resizing it (tests) centres
+// it again and shows the frame scaled at once.
+void windowSize(int& width, int& height);
+void resizeWindow(int width, int height);
+// Gives the window back its frame and caption and centres it, sized as createGameWindow
+// sizes it for a frame of width x height.
 void placeWindowed(int width, int height);
 
 } // namespace platform

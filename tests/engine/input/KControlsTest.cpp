@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyTable.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/Window.h"
 #include "tests/support/TestDisplay.h"
 
 #include <cstdio>
@@ -100,6 +101,14 @@ TEST_F(ScriptedControlsTest, MouseAndJoystickFollowTheScript) {
     EXPECT_FALSE(KControls::isJoyLeft(0));
 }
 
+TEST_F(ScriptedControlsTest, EnterHeldWithAltIsLeftToTheDisplay) {
+    for (const auto alt : {keycodes::kLeftAlt, keycodes::kRightAlt}) {
+        input.keysHeld = {40, alt};
+        EXPECT_FALSE(KControls::isKeyDown(7)) << alt;
+        EXPECT_TRUE(KControls::isKeyDown(77)) << alt;
+    }
+}
+
 TEST(InputScript, StepsOneStatePerFrameAndReleasesEverythingAfterIt) {
     TestDisplay screen;
     seams::ScriptedInput enter, space;
@@ -168,6 +177,48 @@ TEST_F(RealControlsTest, KeyQueryReadsTheLiveKeyboard) {
     ASSERT_EQ(key("keyup"), 0);
     EXPECT_TRUE(heldSeen);
     EXPECT_FALSE(KControls::isKeyDown(6));
+}
+
+// A window of 1000 x 700 shows the frame at (33, 0), 933 x 700, with bars left and right.
+TEST_F(RealControlsTest, PointerReadsInFramePixelsOverAScaledWindowAndItsBars) {
+    platform::resizeWindow(1000, 700);
+    const std::string window = ownXWindow();
+    ASSERT_FALSE(window.empty());
+    struct Case {
+        int windowX, windowY, x, y;
+    } cases[] = {{33, 0, 0, 0},
+                 {32, 350, -1, 300},
+                 {500, 350, 400, 300},
+                 {966, 699, 800, 599},
+                 {999, 10, 828, 8}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(std::system(("xdotool mousemove --sync --window " + window + " " +
+                               std::to_string(c.windowX) + " " + std::to_string(c.windowY))
+                                  .c_str()),
+                  0);
+        EXPECT_EQ(KControls::getMouseX(), c.x) << c.windowX;
+        EXPECT_EQ(KControls::getMouseY(), c.y) << c.windowY;
+    }
+    // Moving there puts the pointer on the window point that shows the frame pixel.
+    for (const auto& [x, y] : {std::pair{0, 0}, {400, 300}, {-1, 599}, {799, 0}}) {
+        KControls::setMousePosition(x, y);
+        EXPECT_EQ(KControls::getMouseX(), x);
+        EXPECT_EQ(KControls::getMouseY(), y);
+    }
+}
+
+// Alt+Enter switches between window and full screen from inside the display's own pump.
+TEST_F(RealControlsTest, AltEnterSwitchesFullScreenFromAnyScreen) {
+    const std::string window = ownXWindow();
+    ASSERT_FALSE(window.empty());
+    for (const bool expected : {true, false}) {
+        ASSERT_EQ(std::system(("xdotool key --window " + window + " alt+Return").c_str()), 0);
+        for (int i = 0; i < 200 && screen.display().isFullScreen() != expected; ++i) {
+            screen.display().pumpMessage();
+            usleep(5000);
+        }
+        EXPECT_EQ(screen.display().isFullScreen(), expected);
+    }
 }
 
 TEST(DisplayDestruction, ShowsThePointerAgain) {

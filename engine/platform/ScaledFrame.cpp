@@ -1,0 +1,201 @@
+#include "engine/platform/ScaledFrame.h"
+
+#include "engine/platform/OpenGL.h"
+
+#include <GL/glext.h>
+#include <SDL.h>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+};
+
+struct FrameState {
+    int width = 0;
+    int height = 0;
+    GLuint framebuffer = 0;
+    GLuint colour = 0;
+    Scaling scaling;
+    FramebufferCalls gl;
+};
+
+FrameState& frame() {
+    static FrameState instance;
+    return instance;
+}
+
+template <typename Call> bool look(Call& call, const char* name) {
+    call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+    return call != nullptr;
+}
+
+bool loadFramebufferCalls(FramebufferCalls& gl) {
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major); // left at 0 by drivers older than 3.0
+    if (major < 3 && !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
+    return look(gl.genFramebuffers, "glGenFramebuffers") &&
+           look(gl.deleteFramebuffers, "glDeleteFramebuffers") &&
+           look(gl.bindFramebuffer, "glBindFramebuffer") &&
+           look(gl.genRenderbuffers, "glGenRenderbuffers") &&
+           look(gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
+           look(gl.bindRenderbuffer, "glBindRenderbuffer") &&
+           look(gl.renderbufferStorage, "glRenderbufferStorage") &&
+           look(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           look(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
+           look(gl.blitFramebuffer, "glBlitFramebuffer");
+}
+
+// The window's own colour depth, so that the frame rounds colours as the window would.
+GLenum colourFormat() {
+    GLint redBits = 8;
+    glGetIntegerv(GL_RED_BITS, &redBits);
+    // No alpha: blending with the destination's alpha sees 1, as in the window.
+    return redBits <= 5 ? GL_RGB5 : GL_RGB8;
+}
+
+void drawableSize(int& width, int& height) {
+    width = height = 0;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+    }
+}
+
+// The frame's place in window points, from its place in drawable pixels (they differ on
+// screens that scale the desktop).
+bool frameOnWindow(FrameRect& rect) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window || frame().width <= 0) return false;
+    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    if (width <= 0 || height <= 0) return false;
+    const FrameRect onDrawable = frameOnDrawable();
+    rect = {onDrawable.x * windowWidth / width, onDrawable.y * windowHeight / height,
+            onDrawable.width * windowWidth / width, onDrawable.height * windowHeight / height};
+    return rect.width > 0 && rect.height > 0;
+}
+
+} // namespace
+
+bool createScaledFrame(int width, int height) {
+    deleteScaledFrame();
+    auto& f = frame();
+    f.width = width;
+    f.height = height;
+    if (!loadFramebufferCalls(f.gl)) return false;
+    f.gl.genRenderbuffers(1, &f.colour);
+    f.gl.bindRenderbuffer(GL_RENDERBUFFER, f.colour);
+    f.gl.renderbufferStorage(GL_RENDERBUFFER, colourFormat(), width, height);
+    f.gl.genFramebuffers(1, &f.framebuffer);
+    f.gl.bindFramebuffer(GL_FRAMEBUFFER, f.framebuffer);
+    f.gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, f.colour);
+    if (f.gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        deleteScaledFrame();
+        f.width = width;
+        f.height = height;
+        return false;
+    }
+    glViewport(0, 0, width, height);
+    return true;
+}
+
+void deleteScaledFrame() {
+    auto& f = frame();
+    if (f.framebuffer) {
+        f.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        f.gl.deleteFramebuffers(1, &f.framebuffer);
+    }
+    if (f.colour) f.gl.deleteRenderbuffers(1, &f.colour);
+    const Scaling kept = f.scaling;
+    f = FrameState{};
+    f.scaling = kept;
+}
+
+void setScaling(const Scaling& scaling) {
+    frame().scaling = scaling;
+}
+
+Scaling scaling() {
+    return frame().scaling;
+}
+
+FrameRect frameOnDrawable() {
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    const auto& f = frame();
+    return fitFrame(f.width, f.height, width, height, f.scaling.integerScale);
+}
+
+void presentScaledFrame() {
+    auto& f = frame();
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    const FrameRect rect = frameOnDrawable();
+    const int bottom = height - rect.y - rect.height; // OpenGL counts rows from the bottom
+    if (!f.framebuffer) {
+        if (f.width > 0) glViewport(rect.x, bottom, rect.width, rect.height);
+        return;
+    }
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    f.gl.blitFramebuffer(0, 0, f.width, f.height, rect.x, bottom, rect.x + rect.width,
+                         bottom + rect.height, GL_COLOR_BUFFER_BIT,
+                         f.scaling.filter == ScaleFilter::smooth ? GL_LINEAR : GL_NEAREST);
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, f.framebuffer);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+}
+
+std::vector<std::uint32_t> readWindowPixels(const FrameRect& area) {
+    auto& f = frame();
+    int width = 0, height = 0;
+    drawableSize(width, height);
+    if (area.width <= 0 || area.height <= 0) return {};
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(area.width) * area.height * 4);
+    if (f.framebuffer) f.gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(area.x, height - area.y - area.height, area.width, area.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba.data());
+    if (f.framebuffer) f.gl.bindFramebuffer(GL_READ_FRAMEBUFFER, f.framebuffer);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * area.height);
+    for (int row = 0; row < area.height; ++row) {
+        const unsigned char* from =
+            &rgba[static_cast<std::size_t>(area.height - 1 - row) * area.width * 4];
+        for (int x = 0; x < area.width; ++x, from += 4) {
+            pixels[static_cast<std::size_t>(row) * area.width + x] =
+                (std::uint32_t{from[0]} << 16) | (std::uint32_t{from[1]} << 8) | from[2];
+        }
+    }
+    return pixels;
+}
+
+void windowToFrame(int& x, int& y) {
+    FrameRect rect;
+    if (!frameOnWindow(rect)) return;
+    x = areaToFrame(x, rect.x, rect.width, frame().width);
+    y = areaToFrame(y, rect.y, rect.height, frame().height);
+}
+
+void frameToWindow(int& x, int& y) {
+    FrameRect rect;
+    if (!frameOnWindow(rect)) return;
+    x = frameToArea(x, rect.x, rect.width, frame().width);
+    y = frameToArea(y, rect.y, rect.height, frame().height);
+}
+
+} // namespace platform
