@@ -1,0 +1,40 @@
+#pragma once
+// Wave runtime scenarios: small levels written as level-tool sources, opened as a game opens
+// them and run a frame at a time with the ship and the effects of a game, from a fixed seed.
+#include "engine/system/Paths.h"
+#include "game/level/LevelState.h"
+#include "game/level/WaveRuntime.h"
+#include "game/level/WaveState.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/GameRig.h"
+#include "tests/support/ScenarioFolder.h"
+#include "tests/support/TestDisplay.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+class WaveTest : public ::testing::Test {
+protected:
+    // No dive paths unless a test loads some: aliens in the formation stay in their places.
+    WaveTest() { levelState.kamikaze.count = 0; }
+
+    bool open(const std::string& source, const std::string& name = "wave.lvl") {
+        return openLevel(makePath(folder.writeLevel(name, source).c_str()));
+    }
+    // Frames with the level title out of the way.
+    static void run(int frames) {
+        for (int k = 0; k < frames; ++k) waveFrame(0);
+    }
+    static AlienRecord& alien(int layer, int slot) {
+        return *levelState.levelFile.alien(layer, slot);
+    }
+    static LevelLayer& layer(int i) { return *levelState.levelFile.layer(i); }
+
+    // A layer that never starts keeps a level from ending, whatever the others do.
+    static constexpr const char* kHoldingLayer = "layer\n    trigger -5\n";
+
+    TestDisplay display;
+    OnDemandAudio audio;
+    ScenarioFolder folder;
+    GameRig rig{1};
+};
