@@ -183,6 +183,9 @@ bool openLevel(const char* path) {
     }
     waves.runLayerCount = level.layerCount();
     waves.scrollCounter = static_cast<float>(level.levelLength() + kScrollStartLead);
+    // The frames a few aliens linger are counted afresh for every level: a level that ended
+    // that way would otherwise end the next one at once.
+    waves.lingerFrames = 0;
     if (waves.runLayerCount <= 0) {
         showMessageBox("no layers in this level", "");
         return false;
