@@ -86,7 +86,7 @@ std::int32_t* bestScoreEntry(Preferences& preferences, int scene, int difficulty
 }
 
 void loadPreferences() {
-    std::FILE* file = std::fopen(makePath(kPreferencesFile), "rb");
+    std::FILE* file = std::fopen(makeUserPath(kPreferencesFile).c_str(), "rb");
     if (!file) return;
     RecordBytes bytes{};
     const std::size_t available = std::fread(bytes, 1, sizeof bytes, file);
@@ -111,7 +111,7 @@ bool writePreferencesDraft(const char* draftPath) {
 }
 
 bool savePreferences() {
-    const std::string finalPath = makePath(kPreferencesFile);
+    const std::string finalPath = makeUserPath(kPreferencesFile);
     const std::string draftPath = finalPath + ".tmp";
     if (!writePreferencesDraft(draftPath.c_str())) return false;
     if (std::rename(draftPath.c_str(), finalPath.c_str()) != 0) {

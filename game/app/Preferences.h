@@ -1,6 +1,7 @@
 #pragma once
-// The player's preferences with the best-score table, kept beside the program as
-// "preferences.raw": 84 bytes, little-endian, in the layout of this struct.
+// The player's preferences with the best-score table, kept as "preferences.raw" beside the
+// program (or in the user's data folder when the program's is not writable): 84 bytes,
+// little-endian, in the layout of this struct.
 #include <cstddef>
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 namespace {
 
 void readByte(const char* name, std::uint8_t& value) {
-    std::FILE* file = std::fopen(makePath(name), "rb");
+    std::FILE* file = std::fopen(makeUserPath(name).c_str(), "rb");
     if (!file) return;
     unsigned char byte = 0;
     if (std::fread(&byte, 1, 1, file) == 1) value = byte;
@@ -15,7 +15,7 @@ void readByte(const char* name, std::uint8_t& value) {
 }
 
 void writeByte(const char* name, std::uint8_t value) {
-    std::FILE* file = std::fopen(makePath(name), "wb");
+    std::FILE* file = std::fopen(makeUserPath(name).c_str(), "wb");
     if (!file) return;
     std::fwrite(&value, 1, 1, file);
     std::fclose(file);

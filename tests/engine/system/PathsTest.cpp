@@ -1,6 +1,11 @@
 #include "engine/system/Paths.h"
 
+#include "engine/platform/UserFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,6 +58,48 @@ TEST(ProgramFolder, CutsAtTheLastSeparatorAfterTheFirstCharacter) {
 TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
     findExecutableFolder();
     EXPECT_STREQ(programFolder(), ORUVEK_TEST_BINARY_DIR);
+}
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(UserDataHome, FollowsXdgDataHomeWhenAbsoluteElseHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/x/data", "/home/p", "/x/data"},
+        {"relative/data", "/home/p", "/home/p/.local/share"}, // not absolute: ignored
+        {"", "/home/p", "/home/p/.local/share"},
+        {nullptr, "/home/p", "/home/p/.local/share"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        const ScopedVariable xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+        EXPECT_EQ(platform::userDataHome(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(MakeUserPath, IsBesideTheProgramWhileItsFolderIsWritable) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    setProgramFolder(folder.c_str());
+    EXPECT_EQ(userFolder(), folder);
+    EXPECT_EQ(makeUserPath("data\\fullscreen.stt"), makePath("data\\fullscreen.stt"));
+    EXPECT_EQ(makeUserPath("preferences.raw"), folder + "/preferences.raw");
 }
 
 } // namespace
