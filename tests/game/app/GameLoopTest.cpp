@@ -15,9 +15,9 @@ void fireAfter(int frame, int from, ScreenScript::Input& input) {
 }
 
 TEST_F(GameLoopTest, TheListsLevelsPlayInTurnThenTheEndingFollows) {
-    folder.writeLevel("one.lvl", emptyLevel("One"));
-    folder.writeLevel("two.lvl", emptyLevel("Two"));
-    folder.writeLevel("three.lvl", emptyLevel("Three"));
+    folder.writeLevel("one.lvl", shortLevel("One"));
+    folder.writeLevel("two.lvl", shortLevel("Two"));
+    folder.writeLevel("three.lvl", shortLevel("Three"));
     folder.writeLevelList(1, 1,
                           "L1=data\\levels\\one.lvl\nL2=data\\levels\\two.lvl\n"
                           "L3=data\\levels\\three.lvl\n");

@@ -41,6 +41,10 @@ protected:
     static std::string emptyLevel(const std::string& title) {
         return "level\ntitle \"" + title + "\"\nlayer\n    trigger 100000\n";
     }
+    // A level that is over as soon as the title has slid out of the scroll's way.
+    static std::string shortLevel(const std::string& title) {
+        return "level\ntitle \"" + title + "\"\nlevelLength 0\nlayer\n    trigger 79\n";
+    }
     // A level that lasts until its scroll counter has come down to 0: its one layer waits
     // for trigger 0.
     static std::string waitingLevel(const std::string& title) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
@@ -91,6 +92,7 @@ TEST_F(LevelListTest, ANewBackgroundStartsAChangeOverAndTheSceneIsClamped) {
     EXPECT_EQ(theApp.preferences.scene, 2);
     rig.ship().bgState = 2;
     rig.ship().bgCurrent = 0;
+    rig.ship().bgBrightness = 1;
     nextLevel();
     EXPECT_EQ(rig.ship().bgState, 0) << "B changed from 0 to 1";
 }
