@@ -42,7 +42,9 @@ TEST_F(WormTest, AWormOnDryGroundHeadsForTheShip) {
     EXPECT_EQ(worm.p0.x, static_cast<float>(startX));
     EXPECT_EQ(worm.p0.y, -400);
     const float controlX = static_cast<float>(startX + bend - 150);
-    if (controlX > 20 && controlX < 800) EXPECT_EQ(worm.p1.x, controlX);
+    if (controlX > 20 && controlX < 800) {
+        EXPECT_EQ(worm.p1.x, controlX);
+    }
     EXPECT_EQ(worm.p1.y, 150);
     EXPECT_EQ(worm.p2.x, 333);
     EXPECT_EQ(worm.p2.y, 620);
