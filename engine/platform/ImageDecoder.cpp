@@ -11,23 +11,30 @@
 namespace platform {
 namespace {
 
-const char* decoderName(ImageType type) {
+// Each format through its own loader: a sniffing loader would let a file of one format
+// reach the decoder of another, past the header check made for the first.
+SDL_Surface* loadAs(SDL_RWops* source, ImageType type) {
     switch (type) {
     case ImageType::targa:
-        return "TGA";
+        return IMG_LoadTGA_RW(source);
     case ImageType::jpeg:
-        return "JPG";
+        return IMG_LoadJPG_RW(source);
     case ImageType::bitmap:
-        return "BMP";
+        return IMG_LoadBMP_RW(source);
     case ImageType::png:
-        return "PNG";
+        return IMG_LoadPNG_RW(source);
     case ImageType::pcx:
-        return "PCX";
+        return IMG_LoadPCX_RW(source);
     case ImageType::tiff:
-        return "TIF";
+        return IMG_LoadTIF_RW(source);
     }
-    return "";
+    return nullptr;
 }
+
+struct SourceCloser {
+    void operator()(SDL_RWops* source) const { SDL_RWclose(source); }
+};
+using Source = std::unique_ptr<SDL_RWops, SourceCloser>;
 
 std::vector<std::uint8_t> readWholeFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,13 +75,13 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-bool decodeAs(std::vector<std::uint8_t>& file, ImageType type, DecodedImage& image) {
-    // The header is checked first: some decoders overrun on absurd sizes.
+bool decodeAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
+    // The header is checked first: some decoders overrun on absurd sizes or trust lengths.
     const auto extent = readImageExtent(file, type);
     if (!extent || !sizeAcceptable(extent->width, extent->height)) return false;
-    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const Source source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
     if (!source) return false;
-    const Surface decoded(IMG_LoadTyped_RW(source, 1, decoderName(type)));
+    const Surface decoded(loadAs(source.get(), type));
     if (!decoded || !sizeAcceptable(decoded->w, decoded->h)) return false;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) return false;
@@ -95,13 +102,16 @@ bool decodeAs(std::vector<std::uint8_t>& file, ImageType type, DecodedImage& ima
 
 } // namespace
 
-bool decodeImage(const char* path, ImageType type, DecodedImage& image) {
+bool decodeImage(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
     image = {};
-    std::vector<std::uint8_t> file = readWholeFile(path);
     if (file.empty() || file.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return false;
     if (decodeAs(file, type, image)) return true;
     const auto announced = recogniseImageType(file);
     return announced && *announced != type && decodeAs(file, *announced, image);
+}
+
+bool decodeImage(const char* path, ImageType type, DecodedImage& image) {
+    return decodeImage(readWholeFile(path), type, image);
 }
 
 } // namespace platform

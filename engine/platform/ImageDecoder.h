@@ -1,8 +1,10 @@
 #pragma once
-// Picture files decoded to RGBA pixels, rows top first, through SDL2_image.
+// Picture files of the six engine formats decoded to RGBA pixels, rows top first, each through
+// SDL2_image's own loader for that format.
 #include "engine/platform/ImageHeader.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -21,5 +23,7 @@ inline constexpr std::int64_t kMaxImageSide = 8192;
 // Decodes the file as `type`; when that fails, as the type its contents announce. False when
 // the file is missing, undecodable or larger than kMaxImageSide on a side.
 bool decodeImage(const char* path, ImageType type, DecodedImage& image);
+// The same for a file already in memory.
+bool decodeImage(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image);
 
 } // namespace platform

@@ -49,15 +49,41 @@ std::optional<ImageExtent> bitmapExtent(Bytes file) {
                        height < 0 ? -std::int64_t{height} : height};
 }
 
+// The PNG reader does not notice a short read and can read the same bytes forever, so every
+// chunk from the header to the end marker must lie whole inside the file.
+bool pngChunksComplete(Bytes file) {
+    constexpr std::uint32_t kHeaderTag = 0x49484452, kDataTag = 0x49444154, kEndTag = 0x49454E44;
+    constexpr std::size_t kChunkFrame = 12; // length, tag, CRC
+    bool sawData = false;
+    for (std::size_t at = kPngSignature.size(); at + kChunkFrame <= file.size();) {
+        const std::size_t length = big32(file, at);
+        const std::uint32_t tag = big32(file, at + 4);
+        if (length > file.size() - at - kChunkFrame) return false;
+        if ((at == kPngSignature.size()) != (tag == kHeaderTag)) return false;
+        if (tag == kEndTag) return sawData;
+        sawData = sawData || tag == kDataTag;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 std::optional<ImageExtent> pngExtent(Bytes file) {
-    if (!startsWith(file, kPngSignature) || file.size() < 24) return {};
+    if (!startsWith(file, kPngSignature) || file.size() < 24 || !pngChunksComplete(file)) return {};
     return ImageExtent{big32(file, 16), big32(file, 20)};
 }
 
+// The PCX reader allocates one line of bytes per line times planes, trusting the signed field.
 std::optional<ImageExtent> pcxExtent(Bytes file) {
     if (file.size() < 128 || file[0] != kPcxManufacturer) return {};
     const std::int64_t width = std::int64_t{little16(file, 8)} - little16(file, 4) + 1;
     const std::int64_t height = std::int64_t{little16(file, 10)} - little16(file, 6) + 1;
+    const std::int64_t bitsPerPixel = file[3];
+    const std::int64_t bytesPerLine = static_cast<std::int16_t>(little16(file, 66));
+    const std::int64_t needed = (width * bitsPerPixel + 7) / 8;
+    constexpr std::int64_t kLinePadding = 4; // writers round lines up to an even or 4-byte size
+    if (bitsPerPixel == 0 || bytesPerLine < needed || bytesPerLine > needed + kLinePadding) {
+        return {};
+    }
     return ImageExtent{width, height};
 }
 
@@ -70,6 +96,11 @@ std::optional<ImageExtent> jpegExtent(Bytes file) {
         const std::uint8_t marker = file[at + 1];
         if (marker == 0xFF) {
             ++at; // fill byte
+            continue;
+        }
+        // Restart and temporary markers carry no length; the decoder steps over them alone.
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
             continue;
         }
         const bool startOfFrame =

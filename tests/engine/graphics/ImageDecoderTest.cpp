@@ -1,7 +1,9 @@
 #include "engine/platform/ImageDecoder.h"
 
+#include "engine/platform/ImageHeader.h"
 #include "tests/engine/graphics/TestPictures.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 using platform::DecodedImage;
 using platform::ImageType;
+using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -133,6 +136,86 @@ TEST_F(ScratchFile, AbsurdSizesAreRefusedBeforeDecoding) {
     for (int i = 16; i < 24; ++i) png[i] = i % 4 < 2 ? 0 : 0xFF; // IHDR size 65535 x 65535
     write(png);
     EXPECT_FALSE(platform::decodeImage(path_.c_str(), ImageType::png, image));
+}
+
+constexpr std::array kAllTypes = {ImageType::targa, ImageType::jpeg, ImageType::bitmap,
+                                  ImageType::png,   ImageType::pcx,  ImageType::tiff};
+
+bool decodesAsAnyType(const Bytes& file) {
+    for (const ImageType type : kAllTypes) {
+        DecodedImage image;
+        if (platform::decodeImage(file, type, image)) return true;
+    }
+    return false;
+}
+
+Bytes bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The reader of PNG files does not notice a short read and reads the same bytes forever: a
+// cut file must fail before it gets there, wherever the cut falls.
+TEST(ImageDecoderTest, CutPngFilesFailWithoutHanging) {
+    const Bytes png = readFile(fixture("pattern.png"));
+    constexpr std::size_t kHeaderEnd = 33; // signature and the 8 x 4 header chunk with its CRC
+    Bytes cutAfterChunkHeader(png.begin(), png.begin() + kHeaderEnd);
+    const Bytes chromaticity = {0, 0, 0, 32, 'c', 'H', 'R', 'M'};
+    cutAfterChunkHeader.insert(cutAfterChunkHeader.end(), chromaticity.begin(), chromaticity.end());
+    ASSERT_EQ(cutAfterChunkHeader.size(), 41u);
+    DecodedImage image;
+    EXPECT_FALSE(platform::decodeImage(cutAfterChunkHeader, ImageType::png, image));
+    EXPECT_FALSE(platform::decodeImage(cutAfterChunkHeader, ImageType::targa, image));
+    for (std::size_t size = 1; size < png.size(); ++size) {
+        EXPECT_FALSE(decodesAsAnyType(Bytes(png.begin(), png.begin() + size))) << size << " bytes";
+    }
+}
+
+// Only the six formats are read, whatever the file's name or contents: SDL2_image knows more,
+// and a file sniffed as one of those would pass a header check made for another format.
+TEST(ImageDecoderTest, OtherFormatsAreNeverDecoded) {
+    const Bytes svg = bytesOf("<svg width=\"8\" height=\"4\"/>");
+    const Bytes gif = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1, 0, 0x80, 0,
+                       0,   0,   0,   0,   0xFF, 0xFF, 0xFF, ',',  0, 0, 0,    0,
+                       1,   0,   1,   0,   0,    2,    2,    0x44, 1, 0, ';'};
+    // A JPEG header with an 8 x 4 frame, then a huge SVG picture instead of the image data.
+    Bytes svgBehindJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F',  0,
+                           1,    1,    0,    0,    1, 0,  1,   0,   0,   0xFF, 0xC0,
+                           0,    11,   8,    0,    4, 0,  8,   1,   1,   0x11, 0};
+    const Bytes hugeSvg = bytesOf("<svg width=\"30000\" height=\"30000\"><rect width=\"9\" "
+                                  "height=\"9\"/></svg>");
+    svgBehindJpeg.insert(svgBehindJpeg.end(), hugeSvg.begin(), hugeSvg.end());
+    ASSERT_TRUE(platform::readImageExtent(svgBehindJpeg, ImageType::jpeg));
+    for (const Bytes& file : {svg, gif, svgBehindJpeg}) {
+        EXPECT_FALSE(decodesAsAnyType(file)) << std::string(file.begin(), file.end());
+    }
+}
+
+// The PCX reader allocates the line it decodes from the header's signed bytes per line.
+TEST(ImageDecoderTest, PcxBytesPerLineMustFitTheWidthAndDepth) {
+    const Bytes pcx = readFile(fixture("pattern.pcx"));
+    ASSERT_EQ(pcx[3], 8); // bits per plane, for a width of 8: 8 bytes per line are needed
+    struct Case {
+        std::int16_t bytesPerLine;
+        bool decodes;
+    };
+    for (const Case c : {Case{8, true}, Case{-2, false}, Case{-32768, false}, Case{0, false},
+                         Case{7, false}, Case{32767, false}}) {
+        Bytes file = pcx;
+        file[66] = static_cast<std::uint8_t>(c.bytesPerLine & 0xFF);
+        file[67] = static_cast<std::uint8_t>((c.bytesPerLine >> 8) & 0xFF);
+        DecodedImage image;
+        EXPECT_EQ(platform::decodeImage(file, ImageType::pcx, image), c.decodes) << c.bytesPerLine;
+    }
+}
+
+// Restart markers have no length: the header check steps over them as the decoder does, so it
+// finds the frame the decoder will read.
+TEST(ImageHeaderTest, JpegMarkersWithoutLengthAreSteppedOver) {
+    const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xD0, 0xFF, 0xC0, 0, 11, 8, 0, 4, 0, 8, 1, 1, 0x11, 0};
+    const auto extent = platform::readImageExtent(jpeg, ImageType::jpeg);
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(extent->width, 8);
+    EXPECT_EQ(extent->height, 4);
 }
 
 } // namespace
