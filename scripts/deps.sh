@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for a build ("build") or for the tests
-# ("test"). Needs root or sudo only when something is actually missing.
+# Installs the Debian packages that are missing for a build ("build"), for the tests ("test")
+# or for the fuzz targets ("fuzz": clang with libFuzzer and the symbolizer for its reports).
+# Needs root or sudo only when something is actually missing.
 set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev
     libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev fonts-dejavu-core)
 test_packages=(googletest libgtest-dev xvfb xauth xdotool sound-theme-freedesktop)
+fuzz_packages=(clang libclang-rt-14-dev llvm-14)
 
 wanted=("${build_packages[@]}")
 [ "${1:-build}" = test ] && wanted+=("${test_packages[@]}")
+[ "${1:-build}" = fuzz ] && wanted+=("${fuzz_packages[@]}")
 
 missing=()
 for p in "${wanted[@]}"; do
