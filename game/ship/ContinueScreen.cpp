@@ -20,7 +20,9 @@ namespace {
 constexpr int kFirstCount = 9;
 // Frames each count stays up once the picture has faded in.
 constexpr int kFramesPerCount = 200;
-constexpr float kFadeStep = 0.05f;
+// The picture fades in over this many frames. Counted in whole frames, so that the fade
+// meets 1 exactly, as a float sum of 0.05 steps would not.
+constexpr int kFadeFrames = 20;
 
 void setMusicVolume(int volume) {
     if (sounds.currentMusic) sounds.currentMusic->setVolume(volume);
@@ -34,6 +36,14 @@ void restoreBlastVolume() {
 
 void stopGameOverJingle() {
     if (sounds.gameOver) sounds.gameOver->stop();
+}
+
+// Leaving the game: the jingle and the level's music end.
+bool giveUp() {
+    stopGameOverJingle();
+    restoreBlastVolume();
+    stopMusic();
+    return true;
 }
 
 } // namespace
@@ -50,25 +60,27 @@ bool PlayerShip::runContinueScreen() {
 
     // A fire button still held from the fight must not continue at once.
     waitWhile([this] { return isFireHeld(); });
+    // A quit asked for while fire was still held gives up rather than continuing.
+    if (theDisplay->isQuitRequested()) return giveUp();
 
     if (sounds.gameOver) sounds.gameOver->play();
     int count = kFirstCount;
     int restFrames = 0;
-    float fade = 0;
+    int fadeFrames = 0;
     do {
         KGraphic::resetView();
         lastFrame->blitOpaque(0, 0, 800, 600, 0, 0);
-        fade += kFadeStep;
-        if (fade > 1) {
+        if (++fadeFrames > kFadeFrames) {
             setMusicVolume(0);
             if (++restFrames >= kFramesPerCount) {
                 --count;
                 restFrames = 0;
             }
-            fade = 1;
+            fadeFrames = kFadeFrames;
         } else {
-            setMusicVolume(static_cast<int>(100 - 100 * fade));
+            setMusicVolume(100 - 100 * fadeFrames / kFadeFrames);
         }
+        const float fade = static_cast<float>(fadeFrames) / kFadeFrames;
         // Zooms from double size down to the screen while it fades in.
         gameOver->blitEx(0, 0, 800, 600, 0, 0, 0, 1 + (1 - fade), fade);
         if (fade >= 1 && theApp.gameFont) {
@@ -96,8 +108,5 @@ bool PlayerShip::runContinueScreen() {
 
     lastFrame.reset();
     gameOver.reset();
-    stopGameOverJingle();
-    restoreBlastVolume();
-    stopMusic();
-    return true;
+    return giveUp();
 }
