@@ -135,7 +135,7 @@ constexpr RewardRow kRewards[] = {
      10,
      {&SoundState::insectExplo, kSilent, kSilent},
      nullptr,
-     {burst(1, 0, 0, 0), burst(11, 3, 8, 8)}},
+     {burst(1, 1, 0, 0), burst(11, 3, 8, 8)}},
     {{5, 0, 0},
      0.1f,
      5,
