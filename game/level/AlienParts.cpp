@@ -5,6 +5,7 @@
 #include "game/level/AlienBehaviour.h"
 #include "game/ship/PlayerShip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,8 +34,9 @@ float bearingToShip(const AlienRecord& alien) {
     const float dy = alien.y - game.ship->y;
     float d = std::sqrt(dx * dx + dy * dy);
     if (d == 0.0f) d = 1.0f;
-    const float radians = dx > 0.0f ? std::acos(dy / d) : 6.28f - std::acos(dy / d);
-    return radians * 57.32484f;
+    // Rounding may carry the cosine a hair past 1.
+    const float turned = std::acos(std::clamp(dy / d, -1.0f, 1.0f));
+    return (dx > 0.0f ? turned : 6.28f - turned) * 57.32484f;
 }
 
 void returnToFormation(AlienRecord& alien) {
