@@ -172,4 +172,29 @@ TEST_F(WaveFrameTest, RazorLaserSilentWhileNobodyRaisesIt) {
     sounds.razorLaser->stop();
 }
 
+// A level file names kinds inside the sprite bank's table; in flight a record may hold
+// anything. Such aliens fly, are shot at, carried over and hatched around like any other.
+TEST_F(WaveFrameTest, AliensOfKindsBeyondEveryTableStayHarmless) {
+    ASSERT_TRUE(open(R"(level
+layer
+    trigger 100000
+    segment 100 0  100 100  100 200  100 300
+    alien 23 200 100 width 30 height 30 frame 28 firstFrame 28 lastFrame 28
+    alien 5 250 100
+    alien 5 300 100
+)" + std::string(kHoldingLayer)));
+    alien(0, 1).kind = 150;
+    alien(0, 1).frame = alien(0, 1).firstFrame = alien(0, 1).lastFrame = 149;
+    alien(0, 2).kind = 100000;
+    alien(0, 2).frame = alien(0, 2).firstFrame = alien(0, 2).lastFrame = 100000;
+    run(200);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(alien(0, j).freeMove, 1);
+    carryOverAliens();
+    EXPECT_TRUE(hatchAlien(100, 100));
+    for (int j = 0; j < 3; ++j) alien(0, j).life = 1;
+    damageAllAliens();
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(alien(0, j).active, 0);
+    run(10);
+}
+
 } // namespace
