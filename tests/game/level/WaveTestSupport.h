@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// A layer that never starts keeps a level from ending, whatever the others do.
+inline constexpr const char* kHoldingLayer = "layer\n    trigger -5\n";
+
 class WaveTest : public ::testing::Test {
 protected:
     // No dive paths unless a test loads some: aliens in the formation stay in their places.
@@ -29,9 +32,6 @@ protected:
         return *levelState.levelFile.alien(layer, slot);
     }
     static LevelLayer& layer(int i) { return *levelState.levelFile.layer(i); }
-
-    // A layer that never starts keeps a level from ending, whatever the others do.
-    static constexpr const char* kHoldingLayer = "layer\n    trigger -5\n";
 
     TestDisplay display;
     OnDemandAudio audio;
