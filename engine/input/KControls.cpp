@@ -13,6 +13,8 @@ constexpr std::uint32_t kAxisHigh = 65500;
 
 struct ControlsState {
     std::array<bool, kJoystickCount> joystickCaptured = {};
+    // Asked for but absent at the time: captured as soon as a pad is plugged in.
+    std::array<bool, kJoystickCount> joystickAwaited = {};
 };
 
 ControlsState& controls() {
@@ -29,7 +31,13 @@ bool physicalKeyHeld(platform::KeyCode code) {
 }
 
 bool captured(int n) {
-    return n >= 0 && n < kJoystickCount && controls().joystickCaptured[n];
+    if (n < 0 || n >= kJoystickCount) return false;
+    auto& c = controls();
+    if (!c.joystickCaptured[n] && c.joystickAwaited[n] && platform::openJoystick(n)) {
+        c.joystickCaptured[n] = true;
+        c.joystickAwaited[n] = false;
+    }
+    return c.joystickCaptured[n];
 }
 
 // The position of a captured joystick; an uncaptured one is not read.
@@ -86,6 +94,7 @@ bool KControls::captureJoystick(int n) {
     if (n < 0 || n >= kJoystickCount) return false;
     releaseJoystick(n);
     controls().joystickCaptured[n] = platform::openJoystick(n);
+    controls().joystickAwaited[n] = !controls().joystickCaptured[n];
     return controls().joystickCaptured[n];
 }
 
@@ -93,6 +102,7 @@ void KControls::releaseJoystick(int n) {
     if (n < 0 || n >= kJoystickCount) return;
     if (controls().joystickCaptured[n]) platform::closeJoystick(n);
     controls().joystickCaptured[n] = false;
+    controls().joystickAwaited[n] = false;
 }
 
 bool KControls::isJoyLeft(int n) {

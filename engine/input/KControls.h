@@ -24,6 +24,8 @@ public:
     static void hideMouse();
 
     // Joystick n (0..255). Capturing releases it first; the result is whether it is captured.
+    // A pad asked for while none is plugged in is captured when one arrives, and a captured
+    // pad pulled out comes back when it (or another) is plugged in again.
     static bool captureJoystick(int n);
     static void releaseJoystick(int n);
     // The stick counts only at its extremes (0..65535: at most 10 or above 65500).

@@ -5,17 +5,13 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace platform {
 namespace {
 
-constexpr int kJoystickCount = 256;
-
 struct InputState {
     Uint32 windowId = 0;
-    std::array<SDL_Joystick*, kJoystickCount> joysticks = {};
 };
 
 InputState& state() {
@@ -30,10 +26,6 @@ seams::ScriptedInput* scripted() {
 
 SDL_Window* boundWindow() {
     return state().windowId ? SDL_GetWindowFromID(state().windowId) : nullptr;
-}
-
-bool validJoystick(int n) {
-    return n >= 0 && n < kJoystickCount;
 }
 
 } // namespace
@@ -117,46 +109,6 @@ void showPointer(bool visible) {
 bool pointerVisible() {
     if (const auto* input = scripted()) return input->pointerVisible;
     return SDL_WasInit(SDL_INIT_VIDEO) && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
-}
-
-bool openJoystick(int n) {
-    if (!validJoystick(n)) return false;
-    if (const auto* input = scripted()) return n == 0 && input->joystickPresent;
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
-        return false;
-    }
-    closeJoystick(n);
-    state().joysticks[n] = SDL_JoystickOpen(n);
-    return state().joysticks[n] != nullptr;
-}
-
-void closeJoystick(int n) {
-    if (!validJoystick(n) || !state().joysticks[n]) return;
-    SDL_JoystickClose(state().joysticks[n]);
-    state().joysticks[n] = nullptr;
-}
-
-bool readJoystick(int n, JoystickPosition& position) {
-    position = {};
-    if (!validJoystick(n)) return false;
-    if (const auto* input = scripted()) {
-        if (n != 0 || !input->joystickPresent) return false;
-        position = {input->joystickX, input->joystickY, input->joystickButtons};
-        return true;
-    }
-    SDL_Joystick* joystick = state().joysticks[n];
-    if (!joystick) return false;
-    SDL_JoystickUpdate(); // its events are off, so nothing else refreshes it
-    const auto scaled = [&](int axis) {
-        return static_cast<std::uint32_t>(SDL_JoystickGetAxis(joystick, axis) + 32768);
-    };
-    position.x = scaled(0);
-    position.y = scaled(1);
-    const int buttons = std::min(SDL_JoystickNumButtons(joystick), 32);
-    for (int b = 0; b < buttons; ++b) {
-        if (SDL_JoystickGetButton(joystick, b)) position.buttons |= 1u << b;
-    }
-    return true;
 }
 
 } // namespace platform

@@ -27,7 +27,10 @@ bool leftMouseButtonHeld();
 void showPointer(bool visible);
 bool pointerVisible();
 
-// Joystick n (0..255): opened for the game, closed again, and read.
+// Joystick n (0..255): opened for the game, closed again, and read. A pad with a known
+// game-controller mapping reports its left stick or d-pad as the axes and A, B, X, Y,
+// left and right shoulder, Back, Start and the two stick clicks as buttons 1 to 10. Reading
+// an opened joystick that was pulled out opens whatever device is number n now.
 bool openJoystick(int n);
 void closeJoystick(int n);
 bool readJoystick(int n, JoystickPosition& position);

@@ -50,6 +50,10 @@ void setInputScript(std::vector<ScriptedInput> frames);
 // SDL's virtual joystick, so tests drive the real joystick path. Attaching returns its
 // joystick number (-1 on failure); axes take SDL's -32768..32767.
 int attachVirtualJoystick();
+// The same with a game-controller mapping: its button and axis numbers are SDL's
+// game-controller buttons and axes (A = 0, B, X, Y, Back, Guide, Start, the stick clicks, the
+// shoulders, then d-pad up, down, left, right = 14; left stick x = 0, y = 1).
+int attachVirtualGamepad();
 void setVirtualJoystickAxes(std::int16_t x, std::int16_t y);
 void setVirtualJoystickButton(int button, bool held);
 void detachVirtualJoystick();

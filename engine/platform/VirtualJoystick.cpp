@@ -19,16 +19,34 @@ VirtualJoystick& virtualJoystick() {
     return instance;
 }
 
-} // namespace
-
-int attachVirtualJoystick() {
+int attach(const SDL_VirtualJoystickDesc& desc) {
     auto& v = virtualJoystick();
     if (v.index >= 0) return v.index;
     if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return -1;
-    v.index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kAxes, kButtons, 0);
+    v.index = SDL_JoystickAttachVirtualEx(&desc);
     if (v.index < 0) return -1;
     v.handle = SDL_JoystickOpen(v.index);
     return v.index;
+}
+
+} // namespace
+
+int attachVirtualJoystick() {
+    SDL_VirtualJoystickDesc desc = {};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN; // no mapping: read as the device reports itself
+    desc.naxes = kAxes;
+    desc.nbuttons = kButtons;
+    return attach(desc);
+}
+
+int attachVirtualGamepad() {
+    SDL_VirtualJoystickDesc desc = {};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    return attach(desc);
 }
 
 void setVirtualJoystickAxes(std::int16_t x, std::int16_t y) {

@@ -293,3 +293,74 @@ TEST_F(JoystickTest, CaptureAgainKeepsItAndReleaseSilencesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A pad SDL has a game-controller mapping for; its raw numbers are SDL's controller buttons.
+class GamepadTest : public testing::Test {
+protected:
+    enum Button {
+        a = 0,
+        b = 1,
+        x = 2,
+        y = 3,
+        start = 6,
+        leftShoulder = 9,
+        up = 11,
+        down = 12,
+        left = 13,
+        right = 14
+    };
+    void TearDown() override {
+        KControls::releaseJoystick(0);
+        seams::detachVirtualJoystick();
+    }
+    static void press(Button button, bool held = true) {
+        seams::setVirtualJoystickButton(button, held);
+    }
+
+    TestDisplay screen{false};
+};
+
+TEST_F(GamepadTest, TheMappingGivesTheDpadAsTheStickAndTheFaceButtonsInOrder) {
+    ASSERT_EQ(seams::attachVirtualGamepad(), 0);
+    ASSERT_TRUE(KControls::captureJoystick(0));
+    EXPECT_FALSE(KControls::isJoyLeft(0));
+    press(left);
+    press(down);
+    EXPECT_TRUE(KControls::isJoyLeft(0));
+    EXPECT_TRUE(KControls::isJoyDown(0));
+    EXPECT_FALSE(KControls::isJoyRight(0));
+    press(left, false);
+    press(down, false);
+    seams::setVirtualJoystickAxes(32767, -32768); // the left stick
+    EXPECT_TRUE(KControls::isJoyRight(0));
+    EXPECT_TRUE(KControls::isJoyUp(0));
+
+    struct Case {
+        Button button;
+        std::uint32_t mask;
+    } cases[] = {{a, 1}, {b, 2}, {x, 4}, {y, 8}, {leftShoulder, 16}, {start, 128}};
+    for (const auto& c : cases) {
+        press(c.button);
+        EXPECT_TRUE(KControls::isJoyButtonDown(0, c.mask)) << c.button;
+        EXPECT_FALSE(KControls::isJoyButtonDown(0, ~c.mask)) << c.button;
+        press(c.button, false);
+    }
+}
+
+TEST_F(GamepadTest, APadPluggedInLaterOrAgainIsTakenWithoutAnotherCapture) {
+    EXPECT_FALSE(KControls::captureJoystick(0)); // nothing plugged in yet
+    EXPECT_FALSE(KControls::isJoyButtonDown(0, 1));
+    ASSERT_EQ(seams::attachVirtualGamepad(), 0);
+    press(a);
+    EXPECT_TRUE(KControls::isJoyButtonDown(0, 1));
+
+    seams::detachVirtualJoystick(); // pulled out
+    EXPECT_FALSE(KControls::isJoyButtonDown(0, 1));
+    ASSERT_EQ(seams::attachVirtualGamepad(), 0);
+    press(b);
+    EXPECT_TRUE(KControls::isJoyButtonDown(0, 2));
+}
+
+} // namespace
