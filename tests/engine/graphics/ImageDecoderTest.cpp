@@ -3,6 +3,7 @@
 #include "engine/platform/ImageHeader.h"
 #include "tests/engine/graphics/TestPictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -174,19 +175,37 @@ TEST(ImageDecoderTest, CutPngFilesFailWithoutHanging) {
 // and a file sniffed as one of those would pass a header check made for another format.
 TEST(ImageDecoderTest, OtherFormatsAreNeverDecoded) {
     const Bytes svg = bytesOf("<svg width=\"8\" height=\"4\"/>");
+    const Bytes hugeSvg = bytesOf("<svg width=\"30000\" height=\"30000\"/>");
     const Bytes gif = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1, 0, 0x80, 0,
                        0,   0,   0,   0,   0xFF, 0xFF, 0xFF, ',',  0, 0, 0,    0,
                        1,   0,   1,   0,   0,    2,    2,    0x44, 1, 0, ';'};
-    // A JPEG header with an 8 x 4 frame, then a huge SVG picture instead of the image data.
-    Bytes svgBehindJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F',  0,
-                           1,    1,    0,    0,    1, 0,  1,   0,   0,   0xFF, 0xC0,
-                           0,    11,   8,    0,    4, 0,  8,   1,   1,   0x11, 0};
-    const Bytes hugeSvg = bytesOf("<svg width=\"30000\" height=\"30000\"><rect width=\"9\" "
-                                  "height=\"9\"/></svg>");
-    svgBehindJpeg.insert(svgBehindJpeg.end(), hugeSvg.begin(), hugeSvg.end());
-    ASSERT_TRUE(platform::readImageExtent(svgBehindJpeg, ImageType::jpeg));
-    for (const Bytes& file : {svg, gif, svgBehindJpeg}) {
+    for (const Bytes& file : {svg, hugeSvg, gif}) {
         EXPECT_FALSE(decodesAsAnyType(file)) << std::string(file.begin(), file.end());
+    }
+
+    // A JPEG frame header of 257 x 257 without a zero byte (the SVG sniffer reads text up to
+    // the first zero), then an SVG picture instead of the image data.
+    const Bytes jpegFrame = {0xFF, 0xD8, 0xFF, 0xC0, 1, 1, 8, 1, 1, 1, 1};
+    for (const Bytes& picture : {svg, hugeSvg}) {
+        Bytes file = jpegFrame;
+        file.insert(file.end(), picture.begin(), picture.end());
+        ASSERT_TRUE(platform::readImageExtent(file, ImageType::jpeg));
+        DecodedImage image;
+        EXPECT_FALSE(platform::decodeImage(file, ImageType::jpeg, image))
+            << image.width << " x " << image.height;
+    }
+
+    // A PCX header of 257 x 4 of a version the sniffer does not take for PCX, then an SVG
+    // picture: it is read as PCX, or not at all.
+    Bytes pcx(128, 1);
+    const Bytes fields = {0x0A, 3, 1, 8, 1, 1, 1, 1, 1, 2, 4, 1};
+    std::copy(fields.begin(), fields.end(), pcx.begin());
+    pcx.insert(pcx.end(), svg.begin(), svg.end());
+    ASSERT_TRUE(platform::readImageExtent(pcx, ImageType::pcx));
+    DecodedImage image;
+    if (platform::decodeImage(pcx, ImageType::pcx, image)) {
+        EXPECT_EQ(image.width, 257);
+        EXPECT_EQ(image.height, 4);
     }
 }
 
