@@ -14,9 +14,10 @@ using FreeAliensTest = WaveTest;
 std::string visitorLayers(int layers, int count) {
     std::string source = "level\n";
     for (int i = 0; i < layers; ++i) {
-        source += "layer\n    trigger 100000\n    segment 100 0  100 100  100 200  100 300\n";
+        std::string slots;
         for (int j = 0; j < count; ++j)
-            source += "    alien 5 " + std::to_string(30 + j + 300 * i) + " 100\n";
+            slots += "    alien 5 " + std::to_string(30 + j + 300 * i) + " 100\n";
+        source += runningLayer(slots);
     }
     return source;
 }
@@ -64,12 +65,9 @@ TEST_F(FreeAliensTest, CarryOverFillsTheTableSlotBySlotAndDropsTheSurplus) {
 
 TEST_F(FreeAliensTest, CarriedAliensFlyOnWithoutHoldingTheLevel) {
     // Waiting off the screen at the bottom right; their places lie to the right of the ship.
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 100000
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     alien 5 700 100
-)"));
+)")));
     carryOverAliens();
     ASSERT_TRUE(open("level\nlayer\n    trigger 100000\n" + std::string(kHoldingLayer)));
     run(150);
@@ -101,19 +99,14 @@ TEST_F(FreeAliensTest, ClearingAndWiping) {
 }
 
 TEST_F(FreeAliensTest, FindingByKindGoesSlotBySlotAcrossTheLayers) {
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 100000
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     alien 4 100 100
     alien 11 100 100
-layer
-    trigger 100000
-    segment 100 0  100 100  100 200  100 300
+)") + runningLayer(R"(
     alien 11 100 100 active 0
     alien 11 100 100
     alien 4 100 100
-)"));
+)")));
     EXPECT_EQ(findLayerAlienOfKind(4), &alien(0, 0));
     EXPECT_EQ(findLayerAlienOfKind(11), &alien(0, 1));
     alien(0, 1).active = 0;

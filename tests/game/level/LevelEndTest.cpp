@@ -18,10 +18,9 @@ class LevelEndTest : public WaveTest {
 protected:
     // One layer that runs from the start, with `visitors` aliens on its path.
     bool openRunningLayer(int visitors, const std::string& extra = "") {
-        std::string source =
-            "level\nlayer\n    trigger 100000\n    segment 100 0  100 100  100 200  100 300\n";
-        for (int j = 0; j < visitors; ++j) source += "    alien 5 200 100\n";
-        return open(source + extra);
+        std::string slots;
+        for (int j = 0; j < visitors; ++j) slots += "    alien 5 200 100\n";
+        return open("level\n" + runningLayer(slots) + extra);
     }
 };
 

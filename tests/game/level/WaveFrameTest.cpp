@@ -14,11 +14,9 @@ namespace {
 
 using WaveFrameTest = WaveTest;
 
-// A layer with one visitor alien, whose path runs down the left of the screen, away from the
-// ship.
+// A layer with one visitor alien.
 std::string visitorLayer(int trigger) {
-    return "layer\n    trigger " + std::to_string(trigger) +
-           "\n    segment 100 0  100 100  100 200  100 300\n    alien 5 200 100\n";
+    return runningLayer("    alien 5 200 100\n", trigger);
 }
 
 TEST_F(WaveFrameTest, ScrollCounterStartsLayersAtTheirTrigger) {
@@ -175,14 +173,11 @@ TEST_F(WaveFrameTest, RazorLaserSilentWhileNobodyRaisesIt) {
 // A level file names kinds inside the sprite bank's table; in flight a record may hold
 // anything. Such aliens fly, are shot at, carried over and hatched around like any other.
 TEST_F(WaveFrameTest, AliensOfKindsBeyondEveryTableStayHarmless) {
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 100000
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     alien 23 200 100 width 30 height 30 frame 28 firstFrame 28 lastFrame 28
     alien 5 250 100
     alien 5 300 100
-)" + std::string(kHoldingLayer)));
+)") + std::string(kHoldingLayer)));
     alien(0, 1).kind = 150;
     alien(0, 1).frame = alien(0, 1).firstFrame = alien(0, 1).lastFrame = 149;
     alien(0, 2).kind = 100000;

@@ -16,12 +16,9 @@ namespace {
 
 using WaveSpawnTest = WaveTest;
 
-constexpr const char* kPath = "    segment 100 0  100 100  100 200  100 300\n";
-
 TEST_F(WaveSpawnTest, VisitorAndReinforcementTakeTheFirstInactiveSlotAcrossTheLayers) {
-    ASSERT_TRUE(open(std::string("level\nlayer\n    trigger 100000\n") + kPath +
-                     "    alien 4 200 100\n    empty\nlayer\n    trigger 100000\n" + kPath +
-                     "    empty\n"));
+    ASSERT_TRUE(open("level\n" + runningLayer("    alien 4 200 100\n    empty\n") +
+                     runningLayer("    empty\n")));
     alien(0, 1).maxLife = 77;
 
     // The draws come in this order: the place's x, then its y, the heading, the dive delay.
@@ -70,9 +67,9 @@ TEST_F(WaveSpawnTest, VisitorAndReinforcementTakeTheFirstInactiveSlotAcrossTheLa
 }
 
 TEST_F(WaveSpawnTest, FullLayersTakeNobody) {
-    std::string source = std::string("level\nlayer\n    trigger 100000\n") + kPath;
-    for (int j = 0; j < kAliensPerLayer; ++j) source += "    alien 4 200 100\n";
-    ASSERT_TRUE(open(source));
+    std::string slots;
+    for (int j = 0; j < kAliensPerLayer; ++j) slots += "    alien 4 200 100\n";
+    ASSERT_TRUE(open("level\n" + runningLayer(slots)));
     const AlienRecord before = alien(0, 31);
     randomVisitor();
     spawnReinforcement();
@@ -82,11 +79,10 @@ TEST_F(WaveSpawnTest, FullLayersTakeNobody) {
 }
 
 TEST_F(WaveSpawnTest, HatchlingsOnlyInStartedLayersAndNeverInABigAliensSlot) {
-    ASSERT_TRUE(open(std::string("level\n") + kHoldingLayer + "layer\n    trigger 100000\n" +
-                     kPath +
-                     "    alien 8 300 100 active 0\n    alien 9 300 100 active 0\n"
-                     "    alien 22 300 100 active 0\n    alien 5 300 100\n"
-                     "    alien 4 300 100 active 0\n"));
+    ASSERT_TRUE(open(std::string("level\n") + kHoldingLayer +
+                     runningLayer("    alien 8 300 100 active 0\n    alien 9 300 100 active 0\n"
+                                  "    alien 22 300 100 active 0\n    alien 5 300 100\n"
+                                  "    alien 4 300 100 active 0\n")));
     ASSERT_NE(sounds.birth, nullptr);
     sounds.birth->stop();
     ASSERT_TRUE(hatchAlien(120, 210));
@@ -127,8 +123,7 @@ TEST_F(WaveSpawnTest, HatchlingKindsGrowWithTheLevelNumber) {
         {23, 2, {4, 14, 15, 11, 13, 3}},
     }};
     // A started layer whose one slot is a carrier's, so that its pace is 2 before each hatch.
-    ASSERT_TRUE(open(std::string("level\nlayer\n    trigger 100000\n") + kPath +
-                     "    alien 2 300 100 active 0\n"));
+    ASSERT_TRUE(open("level\n" + runningLayer("    alien 2 300 100 active 0\n")));
     for (const HatchCase& c : cases) {
         SCOPED_TRACE(c.levelNumber);
         game.levelNumber = c.levelNumber;
@@ -166,8 +161,7 @@ std::string targa(int width, int height) {
 }
 
 TEST_F(WaveSpawnTest, SizeFromAMissingOrTooWidePicture) {
-    ASSERT_TRUE(open(std::string("level\nlayer\n    trigger 100000\n") + kPath + "    empty\n" +
-                     kHoldingLayer));
+    ASSERT_TRUE(open("level\n" + runningLayer("    empty\n") + kHoldingLayer));
     // Wider than the playfield leaves room for a formation place: as wide as there is room.
     folder.writeFile("data/wide.tga", targa(900, 3));
     auto wide = std::make_unique<KGraphic>();

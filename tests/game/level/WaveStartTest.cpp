@@ -47,10 +47,7 @@ struct LookCase {
 };
 
 TEST_F(WaveStartTest, EachKindGetsItsPicturesPaceAndHitBox) {
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 0
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     alien 6 100 100
     alien 7 100 100
     alien 20 100 100
@@ -61,7 +58,7 @@ layer
     alien 22 100 100
     alien 23 100 100 width 20 height 20 frame 28 firstFrame 27 lastFrame 28 frameTicks 9 frameTick 4 hitLeft 3 hitRight 3 hitTop 3 hitBottom 3
     alien 11 100 100
-)"));
+)")));
     const std::array<LookCase, 10> cases{{
         {0, 6, 7, 9, 8, 1, {2, 2, 2, 2}},
         {1, 7, 3, 6, 10, 0, {2, 2, 2, 2}},
@@ -98,13 +95,10 @@ layer
 }
 
 TEST_F(WaveStartTest, BigAliensStartTheirOwnWay) {
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 0
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     alien 9 300 100
     alien 22 100 100
-)"));
+)")));
     const AlienRecord& sweeper = alien(0, 0);
     EXPECT_EQ(sweeper.vx, -8);
     EXPECT_EQ(sweeper.sweep, -1);
@@ -128,13 +122,10 @@ layer
 }
 
 TEST_F(WaveStartTest, OnlyOneCarrierAtATime) {
-    const std::string source = R"(level
-layer
-    trigger 0
-    segment 100 0  100 100  100 200  100 300
+    const std::string source = "level\n" + runningLayer(R"(
     alien 2 100 100
     alien 5 200 100
-)";
+)");
     ASSERT_TRUE(open(source));
     EXPECT_EQ(alien(0, 0).active, 1);
     EXPECT_EQ(alien(0, 1).pathPos, -(alien(0, 0).height + 8));
@@ -149,22 +140,17 @@ layer
 }
 
 TEST_F(WaveStartTest, AliensFollowEachOtherByTheirHeightAcrossGapsAndLayers) {
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 0
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     alien 5 200 100 width 40 height 40
     alien 5 250 100 width 40 height 40
     gap
     alien 5 300 100 width 40 height 40
     empty
     alien 5 350 100 width 20 height 20.5
-layer
-    trigger 0
-    segment 100 0  100 100  100 200  100 300
+)") + runningLayer(R"(
     gap
     alien 5 400 100 width 40 height 40
-)"));
+)")));
     EXPECT_EQ(alien(0, 0).pathPos, 0);
     EXPECT_EQ(alien(0, 1).pathPos, -48);
     EXPECT_EQ(alien(0, 2).active, 0);
@@ -183,13 +169,10 @@ layer
     EXPECT_EQ(first.power, 1);
 
     // A gap first in the level keeps the room the level starts with.
-    ASSERT_TRUE(open(R"(level
-layer
-    trigger 0
-    segment 100 0  100 100  100 200  100 300
+    ASSERT_TRUE(open("level\n" + runningLayer(R"(
     gap
     alien 5 200 100
-)"));
+)")));
     EXPECT_EQ(alien(0, 1).pathPos, -10);
 }
 

@@ -16,6 +16,13 @@
 // A layer that never starts keeps a level from ending, whatever the others do.
 inline constexpr const char* kHoldingLayer = "layer\n    trigger -5\n";
 
+// A layer on a short path down the left of the screen, away from the ship, with the given
+// slot statements; the default trigger lies above every level's start, so it runs at once.
+inline std::string runningLayer(const std::string& slots, int trigger = 100000) {
+    return "layer\n    trigger " + std::to_string(trigger) +
+           "\n    segment 100 0  100 100  100 200  100 300\n" + slots;
+}
+
 class WaveTest : public ::testing::Test {
 protected:
     // No dive paths unless a test loads some: aliens in the formation stay in their places.
