@@ -1,5 +1,4 @@
 #include "engine/audio/KSample.h"
-#include "engine/platform/OpenGL.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
 #include "game/app/SoundState.h"
@@ -31,15 +30,13 @@ protected:
         return std::ranges::any_of(out, [](std::int16_t s) { return s != 0; });
     }
 
-    // A fingerprint of the corner where the count is printed.
-    static std::uint32_t countCorner() {
-        std::vector<unsigned char> rgba(30 * 25 * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(770, 0, 30, 25, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::uint32_t hash = 2166136261u;
-        for (const unsigned char byte : rgba) hash = (hash ^ byte) * 16777619u;
-        return hash;
+    // The corner where the count is printed.
+    std::vector<unsigned> countCorner() const {
+        std::vector<unsigned> colours;
+        for (int y = 575; y < 600; ++y) {
+            for (int x = 770; x < 800; ++x) colours.push_back(display.pixel(x, y));
+        }
+        return colours;
     }
 };
 
@@ -92,13 +89,13 @@ TEST_F(ContinueScreenTest, AQuitWhileFireIsHeldEndsTheWaitAndTheGame) {
 }
 
 TEST_F(ContinueScreenTest, EachCountRestsFor200FramesOnceThePictureIsIn) {
-    std::vector<std::uint32_t> corners{0}; // corners[k]: frame k
+    std::vector<std::vector<unsigned>> corners{{}}; // corners[k]: frame k
     ScreenScript script([&](int, ScreenScript::Input&) { corners.push_back(countCorner()); });
     EXPECT_TRUE(ship().runContinueScreen());
     // 20 frames of fade, then 9 counts of 200 frames, the last one showing 0 once.
     EXPECT_EQ(script.frame, 20 + 9 * 200);
     ASSERT_EQ(corners.size(), 1821u);
-    const std::uint32_t nine = corners[20];
+    const std::vector<unsigned> nine = corners[20];
     EXPECT_NE(corners[19], nine);
     for (int frame = 20; frame < 220; ++frame) EXPECT_EQ(corners[frame], nine) << frame;
     EXPECT_NE(corners[220], nine);

@@ -245,4 +245,52 @@ TEST_F(ControlsTest, TheGamepadShieldButtonsCountOnlyWithTheOption) {
     KControls::releaseJoystick(0);
 }
 
+// The frame drawn at (200, 200) as a fingerprint of the ship's box.
+std::vector<unsigned> shipBox(TestDisplay& display) {
+    std::vector<unsigned> colours;
+    for (int y = 200; y < 270; y += 3) {
+        for (int x = 200; x < 246; x += 3) colours.push_back(display.pixel(x, y));
+    }
+    return colours;
+}
+
+TEST_F(ControlsTest, TheShipBanksWithItsSpeedAndTheTwinFliesBesideUnlessSpinning) {
+    ship().x = 200;
+    ship().y = 200;
+    std::vector<std::vector<unsigned>> frames;
+    for (const float speed : {0.0f, 2.0f, -2.0f}) {
+        clearToBlack();
+        ship().vx = speed;
+        ship().draw();
+        EXPECT_TRUE(anythingDrawn(200, 200, 46, 70)) << speed;
+        frames.push_back(shipBox(display));
+    }
+    EXPECT_NE(frames[0], frames[1]);
+    EXPECT_NE(frames[0], frames[2]);
+    EXPECT_NE(frames[1], frames[2]);
+
+    struct Case {
+        bool twin;
+        float spinAngle;
+        float energy;
+        bool twinDrawn;
+        bool shipDrawn;
+    };
+    // The right half of the twin's place lies beyond the ship even when it is turned.
+    const Case cases[] = {{false, 0, 20, false, true},
+                          {true, 0, 20, true, true},
+                          {true, 90, 20, false, true},
+                          {true, 0, 0, false, false}};
+    for (const Case& c : cases) {
+        clearToBlack();
+        ship().vx = 0;
+        ship().twin = c.twin;
+        ship().spinAngle = c.spinAngle;
+        ship().energy = c.energy;
+        ship().draw();
+        EXPECT_EQ(anythingDrawn(264, 200, 23, 70), c.twinDrawn) << c.twin << " " << c.spinAngle;
+        EXPECT_EQ(anythingDrawn(200, 200, 46, 70), c.shipDrawn) << c.energy;
+    }
+}
+
 } // namespace

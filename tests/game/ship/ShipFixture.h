@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <vector>
 
 // USB keyboard usages of the ship's keys: those of the screens (usb::) and the rest.
 namespace usbkey {
@@ -70,6 +71,16 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(pool, [](const ShotRecord& s) { return s.active; }));
     }
+    // Whether anything but black lies in the rectangle of the frame being drawn.
+    bool anythingDrawn(int x, int y, int width, int height) const {
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x; column < x + width; ++column) {
+                if (display.pixel(column, row) != 0) return true;
+            }
+        }
+        return false;
+    }
+    static void clearToBlack() { KGraphic::drawRect(0, 0, 800, 600, 0, 0, 0, 1); }
     int liveParticles() {
         return static_cast<int>(
             std::ranges::count_if(fx().particles, [](const Particle& p) { return p.life > 0; }));

@@ -261,4 +261,16 @@ TEST_F(WeaponsTest, ClearingEmptiesEveryPoolAndStartsTheArcsAfresh) {
     EXPECT_TRUE(std::ranges::all_of(ship().arcs, [](const ArcRecord& a) { return a.active; }));
 }
 
+TEST_F(WeaponsTest, ABeamGrowingOutOfTheGunsIsCutAtTheNose) {
+    arm(ship(), 4, 0, false);
+    ship().x = 300;
+    ship().y = 300;
+    ship().fire();
+    clearToBlack();
+    ship().updateShots();
+    // The first beam is now at (311, 289); the nose is at y 310.
+    EXPECT_TRUE(anythingDrawn(311, 289, 10, 21));
+    EXPECT_FALSE(anythingDrawn(305, 311, 40, 150));
+}
+
 } // namespace
