@@ -2,10 +2,12 @@
 
 #include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/OpenGL.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/ScaledFrame.h"
+#include "engine/platform/SoundDevice.h"
 #include "engine/platform/TestSeams.h"
 #include "engine/system/KClock.h"
 #include "engine/system/MessageBox.h"
@@ -52,6 +54,7 @@ bool extensionListed(std::string_view list, std::string_view name) {
 } // namespace
 
 KDisplay::~KDisplay() {
+    if (platform::headless()) return;
     KControls::showMouse();
     platform::deleteScaledFrame();
     platform::deleteGLContext();
@@ -65,6 +68,12 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     width_ = width;
     height_ = height;
     depth_ = depth;
+    if (platform::headless()) {
+        // Nothing to show on and nothing to warn about: the frame only has its size.
+        KGraphic::SetScreenSize(width, height, depth);
+        accelerated_ = true;
+        return true;
+    }
     applyDisplayChoices(std::getenv("ORUVEK_DISPLAY"));
     KGraphic::SetScreenSize(width, height, depth);
     // A window cannot change the depth of an X11 or Wayland desktop, so a windowed game
@@ -160,6 +169,12 @@ bool KDisplay::isSoftwareRenderer(const char* vendor, const char* renderer) {
 
 void KDisplay::flip(bool waitForeground) {
     platform::seams::runFrameHook();
+    if (platform::headless()) {
+        platform::advanceSilentSound(kFrameInterval);
+        if (platform::quitSignalled()) quitRequested_ = true;
+        lastFlipTime_ = getMilliseconds();
+        return;
+    }
     const std::uint32_t frameStart = getMilliseconds();
     if (swapControl_) platform::setSwapInterval(1);
     platform::presentScaledFrame();
@@ -188,6 +203,7 @@ void KDisplay::waitForForeground() {
 
 void KDisplay::pumpMessage() {
     if (platform::quitSignalled()) quitRequested_ = true;
+    if (platform::headless()) return;
     handle(platform::pollEvent());
     if (platform::takeFullScreenToggle()) setFullScreen(!fullScreen_);
 }
@@ -215,7 +231,7 @@ void KDisplay::handle(platform::WindowEvent event) {
 
 void KDisplay::requestQuit() {
     quitRequested_ = true;
-    platform::postQuit();
+    if (!platform::headless()) platform::postQuit();
 }
 
 void KDisplay::changeDisplayMode() {
@@ -231,7 +247,7 @@ void KDisplay::restoreDisplayMode() {
 }
 
 void KDisplay::setFullScreen(bool on) {
-    if (on == fullScreen_) return;
+    if (on == fullScreen_ || platform::headless()) return;
     if (platform::gameWindowExists()) {
         if (on) {
             changeDisplayMode();
@@ -245,5 +261,5 @@ void KDisplay::setFullScreen(bool on) {
 }
 
 void KDisplay::setTitle(const char* text) {
-    platform::setWindowCaption(text);
+    if (!platform::headless()) platform::setWindowCaption(text);
 }

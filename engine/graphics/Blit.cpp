@@ -2,6 +2,7 @@
 // the origin top-left.
 #include "engine/graphics/KGraphic.h"
 #include "engine/graphics/ScreenSize.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/OpenGL.h"
 
 namespace {
@@ -67,7 +68,7 @@ void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int to
 
 void KGraphic::blitOpaque(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,
                           bool mirrorY) {
-    if (width_ <= 0) return; // an empty picture draws nothing
+    if (width_ <= 0 || platform::headless()) return; // an empty picture draws nothing
     glDisable(GL_BLEND);
     bindTexture();
     glPushMatrix();
@@ -77,7 +78,7 @@ void KGraphic::blitOpaque(float x1, float y1, float x2, float y2, int dx, int dy
 
 void KGraphic::blit(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,
                     bool mirrorY) {
-    if (width_ <= 0) return;
+    if (width_ <= 0 || platform::headless()) return;
     enableBlending();
     bindTexture();
     glPushMatrix();
@@ -87,7 +88,7 @@ void KGraphic::blit(float x1, float y1, float x2, float y2, int dx, int dy, bool
 
 void KGraphic::blitEx(float x1, float y1, float x2, float y2, int dx, int dy, float angle,
                       float zoom, float alpha, bool mirrorX, bool mirrorY) {
-    if (zoom == 0 || alpha <= 0 || width_ <= 0) return;
+    if (zoom == 0 || alpha <= 0 || width_ <= 0 || platform::headless()) return;
     const float halfW = (x2 - x1) / 2;
     const float halfH = (y2 - y1) / 2;
     const int left = low16(dx);
@@ -116,6 +117,7 @@ void KGraphic::blitEx(float x1, float y1, float x2, float y2, int dx, int dy, fl
 
 void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
                         float a) {
+    if (platform::headless()) return;
     const float height = screenSize().height;
     const int left = static_cast<int>(x1), right = static_cast<int>(x2);
     const int top = static_cast<int>(height - y1), bottom = static_cast<int>(height - y2);
@@ -139,6 +141,7 @@ void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g
 
 void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
                         float a) {
+    if (platform::headless()) return;
     const float height = screenSize().height;
     ordinaryBlending();
     disableTextures();
@@ -152,9 +155,11 @@ void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g
 }
 
 void KGraphic::setColor(float r, float g, float b, float a) {
+    if (platform::headless()) return;
     glColor4f(r, g, b, a);
 }
 
 void KGraphic::setLineWidth(float width) {
+    if (platform::headless()) return;
     glLineWidth(width);
 }

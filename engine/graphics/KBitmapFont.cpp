@@ -1,6 +1,7 @@
 #include "engine/graphics/KBitmapFont.h"
 
 #include "engine/graphics/KGraphic.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/OpenGL.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ int KBitmapFont::findGlyph(char character) const {
 }
 
 void KBitmapFont::drawText(const char* text, int x, int y, int spacing) {
-    if (!picture_ || !text || !*text) return;
+    if (!picture_ || !text || !*text || platform::headless()) return;
     if (alpha_ != 1) glColor4f(1, 1, 1, alpha_);
     for (const char* c = text; *c; ++c) {
         const int index = findGlyph(*c);

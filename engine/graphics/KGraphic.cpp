@@ -3,6 +3,7 @@
 
 #include "engine/graphics/ScreenSize.h"
 #include "engine/graphics/TextureKind.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/OpenGL.h"
 #include "engine/system/MessageBox.h"
@@ -99,6 +100,8 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     platform::decodeImage(path, *type, image); // a failure leaves a 0 x 0 image
     width_ = static_cast<float>(static_cast<std::uint16_t>(image.width));
     height_ = static_cast<float>(static_cast<std::uint16_t>(image.height));
+    // Without a display a picture is only its size.
+    if (platform::headless()) return true;
 
     glLoadIdentity();
     glFlush();
@@ -136,6 +139,10 @@ void KGraphic::freePicture() {
 
 bool KGraphic::grabScreen() {
     const auto& screen = screenSize();
+    if (platform::headless()) {
+        freePicture(); // nothing was drawn, so nothing can be read back
+        return true;
+    }
     if (screen.width <= 0 || screen.height <= 0) return false;
     const TextureKind kind = screenTextureKind(screen.width, screen.height);
     const std::size_t screenWidth = static_cast<std::size_t>(screen.width);

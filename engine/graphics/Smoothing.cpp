@@ -1,4 +1,5 @@
 #include "engine/graphics/KGraphic.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/OpenGL.h"
 
 #include <initializer_list>
@@ -9,6 +10,7 @@ bool smoothingOn = false;
 
 void KGraphic::setSmoothing(bool on) {
     smoothingOn = on;
+    if (platform::headless()) return;
     const GLint filter = on ? GL_LINEAR : GL_NEAREST;
     for (const GLenum target : {GLenum(GL_TEXTURE_2D), GLenum(GL_TEXTURE_RECTANGLE_ARB)}) {
         glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);

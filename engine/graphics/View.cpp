@@ -1,6 +1,7 @@
 // The 2-D view: screen pixels with the origin top-left, zoom and rotation about the centre.
 #include "engine/graphics/KGraphic.h"
 #include "engine/graphics/ScreenSize.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/OpenGL.h"
 
 ScreenSize& screenSize() {
@@ -10,12 +11,14 @@ ScreenSize& screenSize() {
 
 void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16_t depth) {
     screenSize() = {width, height, depth};
+    if (platform::headless()) return;
     setSmoothing(false);
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_FLAT);
 }
 
 void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bool clear) {
+    if (platform::headless()) return;
     const auto& screen = screenSize();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -40,5 +43,6 @@ void KGraphic::resetView() {
 }
 
 void KGraphic::setClearColor(float r, float g, float b, float a) {
+    if (platform::headless()) return;
     glClearColor(r, g, b, a);
 }

@@ -1,9 +1,11 @@
 #include "engine/platform/SoundDevice.h"
 
+#include "engine/platform/Backend.h"
 #include "engine/platform/SoundMixer.h"
 #include "engine/platform/SoundTestDevice.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,9 +14,13 @@ namespace {
 
 constexpr int kSystemRate = 44100;
 constexpr Uint16 kCallbackFrames = 1024;
+// Headless sound is only heard by the game's own questions (is it still playing?), so a low
+// rate does.
+constexpr std::uint32_t kSilentRate = 8000;
 
 struct DeviceState {
     bool open = false;
+    bool silent = false;
     SDL_AudioDeviceID systemOutput = 0;
 };
 
@@ -65,10 +71,26 @@ bool openSoundDevice() {
         d.open = true;
         return true;
     case soundtest::Device::system:
+        if (headless()) {
+            SoundMixer::instance().setRate(kSilentRate);
+            d.open = d.silent = true;
+            return true;
+        }
         d.open = openSystemOutput();
         return d.open;
     }
     return false;
+}
+
+void advanceSilentSound(std::uint32_t milliseconds) {
+    if (!device().silent) return;
+    static std::int16_t discarded[2 * kSilentRate / 10];
+    const int frames = static_cast<int>(kSilentRate * milliseconds / 1000);
+    for (int done = 0; done < frames;) {
+        const int chunk = std::min(frames - done, static_cast<int>(kSilentRate / 10));
+        SoundMixer::instance().mix(discarded, chunk);
+        done += chunk;
+    }
 }
 
 void closeSoundDevice() {
@@ -80,6 +102,7 @@ void closeSoundDevice() {
         d.systemOutput = 0;
     }
     d.open = false;
+    d.silent = false;
 }
 
 bool soundDeviceIsOpen() {

@@ -3,7 +3,7 @@
 #include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/GlyphTables.h"
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
@@ -26,14 +26,9 @@
 #include <vector>
 
 namespace seams = platform::seams;
-namespace soundtest = platform::soundtest;
 
 namespace {
 
-// The sound device mixes one frame's worth of sound per frame, so that sounds end after
-// the same number of frames in every run.
-constexpr std::uint32_t kSoundRate = 8000;
-constexpr int kSoundFramesPerFrame = kSoundRate * KDisplay::kFrameInterval / 1000;
 constexpr long kProgressEvery = 20000;
 
 // What one frame looks at to keep the figures.
@@ -128,13 +123,16 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     seams::setMessageBoxSink([&](const std::string& caption, const std::string& text) {
         progress << "message box: " << caption << ": " << text << "\n";
     });
-    seams::setClock([&] { return now; }, [&](std::uint32_t ms) { now += ms; });
+    // A wait inside a screen lets go of every key and button, as a person would.
+    seams::setClock([&] { return now; },
+                    [&](std::uint32_t ms) {
+                        now += ms;
+                        input.keysHeld.clear();
+                        input.mouseButton = false;
+                    });
     seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
-    soundtest::useDevice(soundtest::Device::onDemand, kSoundRate);
-    std::vector<std::int16_t> silence(2 * kSoundFramesPerFrame);
     seams::setFrameHook([&] {
         now += KDisplay::kFrameInterval;
-        soundtest::mix(silence.data(), kSoundFramesPerFrame);
         keeper.frame();
         pilot.decide(input);
         ++frames;
@@ -147,6 +145,7 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
         if (enough || gaveUp) theDisplay->requestQuit();
     });
 
+    platform::chooseBackend(platform::Backend::headless);
     auto display = std::make_unique<KDisplay>();
     theDisplay = display.get();
     display->createWindow(800, 600, 16, true, "Oru-Vek autoplay");
@@ -163,7 +162,7 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     display.reset();
     theDisplay = nullptr;
     seams::resetAll();
-    soundtest::useDevice(soundtest::Device::system);
+    platform::chooseBackend(platform::Backend::sdl);
     return result;
 }
 
