@@ -1,8 +1,8 @@
-#include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/LevelRecords.h"
+#include "game/ship/CombatSounds.h"
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
 
@@ -21,13 +21,9 @@ constexpr int kClosing = 601;
 // Sends the alien back to its formation place.
 constexpr int kBeamOver = 1001;
 
-void setBeamVolume(float volume) {
-    if (sounds.beaming) sounds.beaming->setVolume(static_cast<int>(volume));
-}
-
 // The beam is closed: the alien takes the ship along if the pull got hold of it.
 void finishBeam(AlienRecord& alien, PlayerShip& ship) {
-    setBeamVolume(0);
+    setSoundVolume(sounds.beaming, 0);
     shipState.beamDone = 0;
     alien.beamOn = 0;
     alien.beamTime = kBeamOver;
@@ -51,7 +47,7 @@ void stepBeamLength(AlienRecord& alien, PlayerShip& ship) {
     if (alien.beamOn && alien.beamTime < kOpenFrames) {
         beam.beamLength += kLengthStep;
         if (beam.beamLength < kFullLength) {
-            setBeamVolume(4 * beam.beamLength);
+            setSoundVolume(sounds.beaming, 4 * beam.beamLength);
         } else {
             beam.beamLength = kFullLength;
         }
@@ -59,7 +55,7 @@ void stepBeamLength(AlienRecord& alien, PlayerShip& ship) {
     }
     beam.beamLength -= kLengthStep;
     if (beam.beamLength > kRestLength) {
-        setBeamVolume(3 * beam.beamLength);
+        setSoundVolume(sounds.beaming, 3 * beam.beamLength);
         beam.beamDone = 1;
         return;
     }

@@ -1,6 +1,6 @@
-#include "engine/audio/KSample.h"
 #include "game/app/SoundState.h"
 #include "game/level/LevelRecords.h"
+#include "game/ship/CombatSounds.h"
 #include "game/ship/PlayerShip.h"
 
 #include <cmath>
@@ -25,14 +25,6 @@ void approach(float& value, float target, float step) {
     }
 }
 
-void play(KSample* sample) {
-    if (sample) sample->play();
-}
-
-void setVolume(KSample* sample, int volume) {
-    if (sample) sample->setVolume(volume);
-}
-
 // The copy hangs below the carrier, swinging with its heading.
 void holdAt(PlayerShip& ship, float ax, float ay, float angle) {
     ship.heldShipX = ax + 10 + 30 * std::sin(angle / kDegreesPerRadian);
@@ -53,7 +45,7 @@ float PlayerShip::pullByBeam(AlienRecord* alien) {
     y -= 0.5f;
     if (y == kGrabHeight) {
         alien->shipGrabbed = 1;
-        play(sounds.worm);
+        playSound(sounds.worm);
     }
     if (y <= kGrabHeight) y = kGrabHeight;
     return spinAngle;
@@ -81,7 +73,7 @@ void PlayerShip::drawHeldShipShadow(float ax, float ay, float angle, AlienRecord
 
 void PlayerShip::updateReturn() {
     if (!returnActive || !captureActive) return;
-    setVolume(sounds.tchoo, 50);
+    setSoundVolume(sounds.tchoo, 50);
     heldShipY += 2;
     if (heldShipAngle > 0) {
         heldShipAngle -= 4;
@@ -101,8 +93,8 @@ void PlayerShip::updateReturn() {
 
     approach(x, kShipDockX, 2);
     if (heldShipX == kDockX && heldShipY >= kHomeY && x == kShipDockX) {
-        setVolume(sounds.tchoo, 0);
-        play(sounds.worm);
+        setSoundVolume(sounds.tchoo, 0);
+        playSound(sounds.worm);
         twin = true;
         returnActive = false;
         captureActive = false;

@@ -1,9 +1,9 @@
-#include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
 #include "game/fx/FxRecords.h"
 #include "game/level/LevelRecords.h"
+#include "game/ship/CombatSounds.h"
 #include "game/ship/PlayerShip.h"
 
 bool boxesOverlap(float l1, float t1, float r1, float b1, float l2, float t2, float r2, float b2) {
@@ -39,10 +39,6 @@ Box eggBox(const EnemyShot& egg) {
     return {egg.x + 2, egg.y + 2, egg.x + 12, egg.y + 16};
 }
 
-void play(KSample* sample) {
-    if (sample) sample->play();
-}
-
 void spawnParticles(float px, float py, int kind, int count) {
     if (!game.fx) return;
     for (int i = 0; i < count; ++i) game.fx->spawnParticle(px, py, kind);
@@ -50,6 +46,16 @@ void spawnParticles(float px, float py, int kind, int count) {
 
 bool isCarrier(const AlienRecord& alien) {
     return alien.kind == 2 && alien.carriesShip;
+}
+
+template <typename Pool> void shootEgg(Pool& pool, EnemyShot& egg) {
+    for (auto& shot : pool) {
+        if (!shot.active || !boxesOverlap(shotBox(shot), eggBox(egg))) continue;
+        spawnParticles(egg.x + 8, egg.y + 10, 15, 6);
+        egg.life = 0;
+        shot.active = false;
+        playSound(sounds.oeuf);
+    }
 }
 
 // Everything the shots do to one alien in one call.
@@ -84,7 +90,7 @@ public:
         if (!hits(fireballBox(shot))) return;
         if (isCarrier(alien_)) release(shot);
         shot.active = false;
-        play(sounds.fireballHit);
+        playSound(sounds.fireballHit);
         spawnParticles(shot.x + 6, shot.y - 2, 10, 11);
         alien_.life -= shot.damage;
         deathTest();
@@ -102,7 +108,7 @@ public:
             } else {
                 spawnParticles(shot.x, shot.y, 3, 3);
             }
-            play(sounds.simpleAlienHit);
+            playSound(sounds.simpleAlienHit);
         } else {
             kill();
         }
@@ -161,20 +167,6 @@ void PlayerShip::hitByAlien(AlienRecord* alien) {
         if (shot.active) hit.bullet(shot);
     }
 }
-
-namespace {
-
-template <typename Pool> void shootEgg(Pool& pool, EnemyShot& egg) {
-    for (auto& shot : pool) {
-        if (!shot.active || !boxesOverlap(shotBox(shot), eggBox(egg))) continue;
-        spawnParticles(egg.x + 8, egg.y + 10, 15, 6);
-        egg.life = 0;
-        shot.active = false;
-        play(sounds.oeuf);
-    }
-}
-
-} // namespace
 
 // Every shot that overlaps the egg in this frame is spent on it.
 void PlayerShip::hitEgg(EnemyShot* projectile) {

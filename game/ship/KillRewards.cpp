@@ -1,8 +1,8 @@
-#include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/LevelRecords.h"
+#include "game/ship/CombatSounds.h"
 #include "game/ship/PlayerShip.h"
 
 #include <array>
@@ -246,7 +246,7 @@ void PlayerShip::killAlien(AlienRecord* alien) {
     energy += row.energy;
     score += row.score;
     for (SoundSlot slot : row.sounds) {
-        if (slot && sounds.*slot) (sounds.*slot)->play();
+        if (slot) playSound(sounds.*slot);
     }
     if (row.extra) row.extra(*this, *alien);
     for (const Burst& b : row.bursts) spawnBurst(b, *alien);

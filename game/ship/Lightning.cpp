@@ -1,10 +1,10 @@
-#include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/Bezier.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/WaveRuntime.h"
+#include "game/ship/CombatSounds.h"
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
 
@@ -26,10 +26,6 @@ constexpr double kBend = 32;
 // The twin's guns sit this far to the right.
 constexpr float kTwinOffset = 41;
 
-void setVolume(KSample* sample, float volume) {
-    if (sample) sample->setVolume(static_cast<int>(volume));
-}
-
 // A new target for an idle arc; the alien is marked so that other arcs look elsewhere.
 void lockOn(ArcRecord& arc) {
     arc.target = pickArcTarget();
@@ -46,7 +42,7 @@ void fadePump() {
     for (int i = 0; i < 2; ++i) {
         shipState.pumpVolume -= 1;
         if (shipState.pumpVolume >= 0) {
-            setVolume(sounds.pump, shipState.pumpVolume);
+            setSoundVolume(sounds.pump, shipState.pumpVolume);
         } else {
             shipState.pumpVolume = -1;
         }
@@ -84,7 +80,7 @@ void PlayerShip::arcStep(bool fireHeld) {
         if (shipState.octopusVolume < 0) {
             shipState.octopusVolume = -1;
         } else {
-            setVolume(sounds.octopus, shipState.octopusVolume);
+            setSoundVolume(sounds.octopus, shipState.octopusVolume);
         }
         for (auto arc = arcs.begin(); arc != used; ++arc) {
             arc->charge -= kChargeStep;
@@ -100,7 +96,7 @@ void PlayerShip::arcStep(bool fireHeld) {
     } else {
         shipState.octopusVolume += 1;
         if (shipState.octopusVolume < kFullVolume) {
-            setVolume(sounds.octopus, shipState.octopusVolume);
+            setSoundVolume(sounds.octopus, shipState.octopusVolume);
         } else {
             shipState.octopusVolume = kFullVolume;
         }
@@ -119,7 +115,7 @@ void PlayerShip::arcStep(bool fireHeld) {
             arc->charge = 1;
             if (shipState.pumpVolume < kFullVolume) {
                 shipState.pumpVolume += 1;
-                setVolume(sounds.pump, shipState.pumpVolume);
+                setSoundVolume(sounds.pump, shipState.pumpVolume);
             }
             AlienRecord& alien = *arc->target;
             // An alien that died this frame, to a shot or another arc, is paid only once.
