@@ -30,9 +30,8 @@ void newPlace(AlienRecord& alien) {
 // One frame of a sweep across the top, dropping mines and firing down; true while it sweeps.
 bool sweep(AlienRecord& alien) {
     const int direction = alien.sweep;
-    if (direction == -1 && !(alien.x > 50)) return false;
-    if (direction == 1 && !(alien.x < 622)) return false;
-    if (direction != -1 && direction != 1) return false;
+    const bool sweeping = (direction == -1 && alien.x > 50) || (direction == 1 && alien.x < 622);
+    if (!sweeping) return false;
     game.fx->spawnEnemyShot(alien.x, alien.y, 0, 0, 13);
     alien.x += static_cast<float>(7 * direction);
     alien.counter += 1;
