@@ -11,7 +11,7 @@
 
 namespace {
 
-// The first alien of a level keeps this much path behind it for a gap that follows it.
+// The room a gap keeps when no alien of the level came before it.
 constexpr int kFirstSpacing = 10;
 constexpr int kSpacingMargin = 8;
 // Aliens wait here, off the screen, until their turn on the path comes.
@@ -87,7 +87,7 @@ void prepareHeavyWithCannons(AlienRecord& alien) {
     alien.power = 1;
 }
 
-// The largest alien ignores the path: it comes down from above the screen's middle.
+// The largest alien ignores the path and starts above the screen.
 void prepareLargest(AlienRecord& alien) {
     alien.moveState = kOwnBehaviour;
     alien.freeMove = 1;
