@@ -185,7 +185,11 @@ TEST_F(EnemyShotTest, ShotsLeavingThePlayfieldVanishUndrawn) {
 }
 
 TEST_F(EnemyShotTest, AnEggThatCannotHatchTriesAgainFiveHundredFramesLater) {
-    // No level is open: no layer has room.
+    // The level's only layer never starts: no room for a hatchling.
+    const std::string level = "level\nlevelLength 480\nlayer\n    trigger -5\n"
+                              "    segment 100 -60  100 200  400 100  400 300\n"
+                              "    alien 4 200 100\n";
+    ASSERT_TRUE(openLevel(makePath(folder.writeLevel("wait.lvl", level).c_str())));
     EnemyShot& egg = shotAt(200, 200, 8);
     int attempts = 0;
     int firstAttempt = 0;

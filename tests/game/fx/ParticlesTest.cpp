@@ -135,9 +135,10 @@ TEST_F(ParticleKindTest, LifetimesInFrames) {
         float decay;
         int frames;
     };
-    // Kind 1 grows to 1.1 and fades by tenths; the others lose their step every frame.
-    const Lifetime lifetimes[] = {{0, 0, 50},      {1, 0, 12},       {12, 0, 20},    {14, 0, 22},
-                                  {18, 0, 20},     {20, 0, 22},      {22, 0, 125},   {21, 0, 100},
+    // Kind 1 grows to 1.1 and fades by tenths; the others lose their step every frame. Steps of
+    // 0.02 and 0.01 leave a sliver of life after 50 and 100 frames: one frame more.
+    const Lifetime lifetimes[] = {{0, 0, 51},      {1, 0, 12},       {12, 0, 20},    {14, 0, 22},
+                                  {18, 0, 20},     {20, 0, 22},      {22, 0, 125},   {21, 0, 101},
                                   {3, 0.015f, 67}, {3, 0.0349f, 29}, {5, 0.015f, 34}};
     for (const Lifetime& l : lifetimes) {
         Particle& p = start(l.kind);
@@ -147,7 +148,7 @@ TEST_F(ParticleKindTest, LifetimesInFrames) {
             fx().updateParticles();
             ++frames;
         }
-        EXPECT_NEAR(frames, l.frames, 1) << "kind " << l.kind;
+        EXPECT_EQ(frames, l.frames) << "kind " << l.kind;
         EXPECT_TRUE(fx().particlesAllDead());
     }
 }
