@@ -13,4 +13,5 @@ void addContentJobs(Jobs& jobs) {
     addEffectSoundJobs(jobs);
     addMusicJobs(jobs);
     addHelpJobs(jobs);
+    addIconJobs(jobs);
 }

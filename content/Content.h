@@ -16,3 +16,6 @@ void addAlienJobs(Jobs& jobs);
 void addEffectSoundJobs(Jobs& jobs);
 void addMusicJobs(Jobs& jobs);
 void addHelpJobs(Jobs& jobs);
+// The desktop icon, "icons/oru-vek-<size>.png" at each size; installed, not read by the game.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+void addIconJobs(Jobs& jobs);

@@ -48,7 +48,11 @@ void setProgramFolder(const char* name) {
 }
 
 void findExecutableFolder() {
-    folderOfProgramFile(platform::executablePath().c_str(), folder, sizeof folder);
+    noteProgramFolder(platform::executablePath().c_str());
+}
+
+void noteProgramFolder(const char* programFile) {
+    folderOfProgramFile(programFile, folder, sizeof folder);
     // An installed program finds its data under the prefix it was installed to.
     const std::filesystem::path installed =
         (std::filesystem::path(folder) / ORUVEK_INSTALLED_DATA).lexically_normal();

@@ -9,6 +9,8 @@ inline constexpr std::size_t kMaxPath = 4096;
 // Notes the program folder: the running program's own when the data folder is beside it (a
 // build tree), else the shared folder of its installation prefix that holds the data folder.
 void findExecutableFolder();
+// The same for the program file given.
+void noteProgramFolder(const char* programFile);
 // The folder noted by findExecutableFolder, without a trailing separator.
 const char* programFolder();
 // Sets the program folder directly (tests, tools that serve another content folder).

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +59,24 @@ TEST(ProgramFolder, CutsAtTheLastSeparatorAfterTheFirstCharacter) {
 TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
     findExecutableFolder();
     EXPECT_STREQ(programFolder(), ORUVEK_TEST_BINARY_DIR);
+}
+
+// An installed program (prefix/bin/oru-vek) finds its data in prefix/share/oru-vek/data; a
+// program with a data folder beside it keeps its own folder.
+TEST(ProgramFolder, IsTheInstallPrefixsSharedFolderWhenTheDataIsThere) {
+    const std::filesystem::path prefix =
+        std::filesystem::temp_directory_path() / ("oruvek-prefix-" + std::to_string(getpid()));
+    std::filesystem::create_directories(prefix / "bin");
+    const std::string program = (prefix / "bin" / "oru-vek").string();
+    noteProgramFolder(program.c_str());
+    EXPECT_EQ(std::string(programFolder()), (prefix / "bin").string()) << "no data anywhere";
+    std::filesystem::create_directories(prefix / "share" / "oru-vek" / "data");
+    noteProgramFolder(program.c_str());
+    EXPECT_EQ(std::string(programFolder()), (prefix / "share" / "oru-vek").string());
+    std::filesystem::create_directories(prefix / "bin" / "data");
+    noteProgramFolder(program.c_str());
+    EXPECT_EQ(std::string(programFolder()), (prefix / "bin").string()) << "a build tree";
+    std::filesystem::remove_all(prefix);
 }
 
 // Sets an environment variable for one test and puts the old value back afterwards.
