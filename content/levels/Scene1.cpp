@@ -1,0 +1,293 @@
+// Scene 1: the jungle first, then the sea and the volcano. Its waves mostly swoop, loop and
+// circle in from the top; the lists open with the insects and the small fighters.
+#include "content/levels/Scenes.h"
+
+namespace {
+
+using enum Entry;
+using enum Side;
+using enum Background;
+using enum Scroll;
+
+// The spinner, the twin-cannon heavy, the gunship and the carrier (8, 9, 16, 2) wait for the
+// second half of each list; the last level brings the giant (22).
+// One level a block, one wave a line.
+// clang-format off
+ListPlan eagle() {
+    return {1, "eagle", {
+        {"Canopy scouts", jungle, normal, 1200, 1, 420, {
+            {swoop, left, {4}, 5},
+            {swoop, right, {4}, 5},
+            {loop, left, {11}, 6},
+        }},
+        {"Vine runners", jungle, normal, 1150, 1, 400, {
+            {loop, left, {11}, 6},
+            {loop, right, {11}, 6},
+            {sweep, left, {14}, 6},
+            {sweep, right, {4, 4, 5}, 6},
+        }},
+        {"Orchid drift", jungle, normal, 1100, 2, 380, {
+            {halo, left, {13}, 6},
+            {cross, right, {15}, 6},
+            {swoop, left, {4, 14}, 7},
+            {swoop, right, {3}, 5},
+        }},
+        {"Reef patrol", sea, normal, 1050, 2, 360, {
+            {loop, left, {15}, 7},
+            {loop, right, {15}, 7},
+            {spiral, left, {6}, 5},
+            {sweep, right, {17}, 5},
+            {halo, left, {13, 13, 5}, 6},
+        }},
+        {"Tide breakers", sea, normal, 1000, 2, 340, {
+            {swoop, left, {11}, 7},
+            {swoop, right, {13}, 7},
+            {cross, left, {7}, 3},
+            {cross, right, {12}, 4},
+            {halo, left, {8}, 1},
+        }},
+        {"Coral gate", sea, fast, 950, 2, 320, {
+            {loop, left, {4, 14}, 7},
+            {loop, right, {15, 14}, 7},
+            {spiral, left, {10}, 3},
+            {sweep, right, {18}, 4},
+            {swoop, left, {2, 11, 11, 11}, 4},
+            {halo, right, {9}, 1},
+        }},
+        {"Ash fall", volcano, normal, 900, 3, 300, {
+            {swoop, left, {13}, 7},
+            {swoop, right, {11}, 7},
+            {halo, left, {16}, 3},
+            {cross, right, {20}, 4},
+            {spiral, left, {21}, 4},
+            {sweep, right, {19, 18}, 4},
+            {loop, left, {2, 17, 17, 17}, 4},
+        }},
+        {"Heart of the mountain", volcano, slow, 850, 3, 320, {
+            {loop, left, {4}, 7},
+            {loop, right, {14}, 7},
+            {descent, left, {22}, 1},
+            {halo, left, {15}, 6},
+            {halo, right, {3}, 6},
+        }},
+    }};
+}
+
+ListPlan tiger() {
+    return {1, "tiger", {
+        {"Green frontier", jungle, normal, 900, 2, 340, {
+            {swoop, left, {4}, 7},
+            {swoop, right, {14}, 7},
+            {loop, left, {11, 13}, 7},
+            {loop, right, {3}, 6},
+        }},
+        {"Temple of roots", jungle, normal, 870, 2, 330, {
+            {halo, left, {13}, 7},
+            {halo, right, {11}, 7},
+            {cross, left, {6}, 6},
+            {cross, right, {15}, 7},
+            {sweep, left, {17}, 5},
+        }},
+        {"Salt spray", sea, normal, 840, 2, 320, {
+            {loop, left, {14, 15}, 7},
+            {loop, right, {15, 14}, 7},
+            {spiral, left, {7}, 3},
+            {sweep, right, {12}, 4},
+            {swoop, left, {3, 5, 3}, 6},
+            {swoop, right, {4}, 7},
+        }},
+        {"Kelp forest", sea, normal, 800, 3, 310, {
+            {weave, left, {11}, 7},
+            {weave, right, {13}, 7},
+            {cross, left, {18}, 4},
+            {cross, right, {10}, 3},
+            {halo, left, {6}, 6},
+            {halo, right, {17}, 6},
+        }},
+        {"The drowned fleet", sea, fast, 760, 3, 300, {
+            {swoop, left, {4, 14, 15}, 7},
+            {swoop, right, {13}, 7},
+            {loop, left, {20}, 4},
+            {loop, right, {21}, 4},
+            {spiral, left, {19, 18}, 4},
+            {sweep, right, {3}, 7},
+        }},
+        {"Cinder road", volcano, normal, 720, 3, 290, {
+            {swoop, left, {11}, 7},
+            {swoop, right, {11}, 7},
+            {halo, left, {8}, 1},
+            {cross, right, {16}, 3},
+            {loop, left, {2, 4, 4, 4}, 5},
+            {loop, right, {12}, 4},
+            {sweep, left, {14}, 7},
+        }},
+        {"Magma gate", volcano, fast, 680, 3, 280, {
+            {loop, left, {13, 11}, 10},
+            {loop, right, {11, 13}, 10},
+            {spiral, left, {7}, 3},
+            {halo, right, {9}, 1},
+            {cross, left, {16}, 4},
+            {sweep, right, {17, 3}, 6},
+            {swoop, left, {10}, 3},
+        }},
+        {"Overgrown ruins", jungle, normal, 640, 4, 270, {
+            {halo, left, {4, 14}, 7},
+            {halo, right, {14, 15}, 7},
+            {cross, left, {6}, 6},
+            {cross, right, {20}, 4},
+            {spiral, left, {2, 11, 11, 11}, 4},
+            {loop, right, {8}, 1},
+            {swoop, left, {12, 21}, 4},
+            {swoop, right, {18}, 4},
+        }},
+        {"Serpent river", jungle, fast, 600, 4, 260, {
+            {sweep, left, {13}, 7},
+            {sweep, right, {13}, 7},
+            {zigzag, left, {3, 17}, 6},
+            {zigzag, right, {17, 3}, 6},
+            {halo, left, {9}, 1},
+            {loop, right, {16}, 4},
+            {cross, left, {19}, 4},
+            {cross, right, {10}, 3},
+            {spiral, left, {2, 15, 15, 15}, 4},
+        }},
+        {"The colossus wakes", jungle, slow, 560, 4, 300, {
+            {swoop, left, {11}, 7},
+            {swoop, right, {13}, 7},
+            {descent, left, {22}, 1},
+            {loop, left, {4, 14}, 7},
+            {loop, right, {3}, 7},
+        }},
+    }};
+}
+
+ListPlan dragon() {
+    return {1, "dragon", {
+        {"Jungle ambush", jungle, normal, 650, 3, 280, {
+            {swoop, left, {4, 14}, 7},
+            {swoop, right, {14, 4}, 7},
+            {loop, left, {11}, 7},
+            {loop, right, {13}, 7},
+            {cross, left, {3}, 6},
+        }},
+        {"Thorn wall", jungle, normal, 620, 3, 270, {
+            {halo, left, {15}, 7},
+            {halo, right, {15}, 7},
+            {sweep, left, {6}, 6},
+            {sweep, right, {17}, 6},
+            {spiral, left, {7}, 3},
+            {swoop, right, {11, 13}, 7},
+        }},
+        {"Storm surge", sea, fast, 590, 3, 260, {
+            {loop, left, {13}, 12},
+            {loop, right, {11}, 12},
+            {cross, left, {12}, 4},
+            {cross, right, {21}, 4},
+            {halo, left, {5, 3, 3, 3}, 6},
+            {sweep, right, {18}, 4},
+        }},
+        {"Abyssal lights", sea, normal, 560, 4, 250, {
+            {spiral, left, {19, 18}, 4},
+            {spiral, right, {18, 19}, 4},
+            {swoop, left, {4, 14, 15}, 7},
+            {swoop, right, {15, 14, 4}, 7},
+            {halo, left, {10}, 3},
+            {loop, right, {20}, 4},
+            {zigzag, left, {17}, 6},
+        }},
+        {"Caldera watch", volcano, normal, 530, 4, 240, {
+            {swoop, left, {11, 13}, 12},
+            {swoop, right, {13, 11}, 12},
+            {cross, left, {7}, 3},
+            {cross, right, {6}, 6},
+            {halo, left, {12}, 4},
+            {halo, right, {21}, 4},
+            {sweep, left, {3, 17}, 6},
+        }},
+        {"Rivers of fire", volcano, fast, 500, 4, 230, {
+            {weave, left, {4}, 7},
+            {weave, right, {14}, 7},
+            {loop, left, {15, 4}, 7},
+            {loop, right, {10}, 3},
+            {spiral, left, {20}, 4},
+            {spiral, right, {18}, 4},
+            {swoop, left, {13}, 7},
+            {swoop, right, {17, 3}, 6},
+        }},
+        {"Night canopy", jungle, normal, 470, 5, 230, {
+            {loop, left, {11}, 7},
+            {loop, right, {11}, 7},
+            {halo, left, {8}, 1},
+            {cross, right, {16}, 4},
+            {sweep, left, {2, 13, 13, 13}, 4},
+            {zigzag, right, {6}, 6},
+            {swoop, left, {3, 17}, 6},
+            {swoop, right, {12}, 4},
+        }},
+        {"The hive tree", jungle, normal, 440, 5, 220, {
+            {halo, left, {4, 14}, 7},
+            {halo, right, {15, 14}, 7},
+            {spiral, left, {7}, 3},
+            {spiral, right, {20}, 3},
+            {cross, left, {9}, 1},
+            {loop, right, {16}, 4},
+            {sweep, left, {19}, 4},
+            {zigzag, right, {2, 11, 11, 11}, 4},
+            {swoop, left, {21}, 4},
+        }},
+        {"Maelstrom", sea, fast, 410, 5, 210, {
+            {spiral, left, {13, 11}, 7},
+            {spiral, right, {11, 13}, 7},
+            {halo, left, {8, 9}, 2},
+            {cross, right, {10}, 3},
+            {cross, left, {16}, 3},
+            {undercut, right, {3}, 6},
+            {undercut, left, {17}, 6},
+            {loop, right, {2, 18, 18}, 3},
+            {loop, left, {12}, 4},
+        }},
+        {"Leviathan's wake", sea, normal, 380, 6, 200, {
+            {weave, left, {4, 14, 15}, 7},
+            {weave, right, {15, 14, 4}, 7},
+            {swoop, left, {6}, 6},
+            {swoop, right, {20}, 4},
+            {halo, left, {16}, 4},
+            {halo, right, {16}, 4},
+            {cross, left, {9}, 1},
+            {cross, right, {21, 12}, 4},
+            {zigzag, left, {2, 13, 13}, 3},
+            {sweep, right, {19, 18}, 4},
+            {undercut, left, {3, 17}, 3},
+        }},
+        {"Obsidian storm", volcano, fast, 340, 6, 190, {
+            {loop, left, {11, 13}, 7},
+            {loop, right, {13, 11}, 7},
+            {spiral, left, {8}, 1},
+            {spiral, right, {9}, 1},
+            {cross, left, {16}, 4},
+            {cross, right, {10}, 3},
+            {halo, left, {7}, 3},
+            {halo, right, {20}, 3},
+            {undercut, left, {17}, 6},
+            {undercut, right, {3}, 6},
+            {swoop, left, {2, 18, 18}, 3},
+            {swoop, right, {12, 21}, 4},
+        }},
+        {"Crown of fire", volcano, slow, 320, 6, 260, {
+            {loop, left, {11, 13}, 7},
+            {loop, right, {13, 11}, 7},
+            {descent, left, {22}, 1},
+            {halo, left, {3, 17}, 7},
+            {halo, right, {14, 15}, 7},
+            {undercut, left, {4}, 7},
+        }},
+    }};
+}
+
+// clang-format on
+
+} // namespace
+
+std::vector<ListPlan> sceneOneLists() {
+    return {eagle(), tiger(), dragon()};
+}
