@@ -285,3 +285,50 @@ TEST_F(EnemyShotTest, AnUnknownTypeDiesAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// On a grey ground additive-style and normal blending give different pixels.
+void greyGround() {
+    KGraphic::resetView();
+    KGraphic::drawRect(0, 0, 800, 600, 0.4f, 0.4f, 0.4f, 1);
+}
+
+TEST_F(EnemyShotTest, SolidSpritesBlendNormallyAndTheSheetGoesBackToAdditive) {
+    KGraphic& sheet = *fx().spriteSheet;
+    greyGround();
+    shotAt(300, 300, 14);
+    fx().updateEnemyShots();
+    const Frame drawn = Frame::read();
+    greyGround();
+    sheet.setBlendMode(true);
+    sheet.blit(63, 259, 80, 276, 300, 300);
+    sheet.setBlendMode(false);
+    const Frame normal = Frame::read();
+    greyGround();
+    sheet.blit(63, 259, 80, 276, 300, 300);
+    const Frame additive = Frame::read();
+    ASSERT_GT(normal.differingPixels(additive), 20);
+    EXPECT_LE(drawn.differingPixels(normal), 2);
+
+    // Every step that switches the sheet to normal blending switches it back.
+    const auto drawsAdditive = [&] {
+        greyGround();
+        sheet.blit(63, 259, 80, 276, 300, 300);
+        return Frame::read().differingPixels(additive) <= 2;
+    };
+    for (const int type : {8, 13, 14}) {
+        fx().reset();
+        shotAt(100, 100, type);
+        fx().updateEnemyShots();
+        EXPECT_TRUE(drawsAdditive()) << "type " << type;
+    }
+    shotAt(100, 100, 8);
+    fx().drawEggShadows();
+    EXPECT_TRUE(drawsAdditive()) << "egg shadows";
+    fx().spawnWorm();
+    for (int i = 0; i < 60; ++i) fx().updateWorm(0);
+    EXPECT_TRUE(drawsAdditive()) << "worm";
+}
+
+} // namespace
