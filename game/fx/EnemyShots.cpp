@@ -32,25 +32,22 @@ const ShotBox* shotBox(int type) {
     return nullptr;
 }
 
-struct Rect {
-    float x1, y1, x2, y2;
-};
-
-constexpr Rect kShotSprites[] = {
-    {0, 0, 0, 0},         {142, 363, 153, 374}, // 1
-    {72, 376, 78, 383},                         // 2
-    {183, 300, 205, 322},                       // 3 spinner
-    {162, 283, 177, 297},                       // 4
-    {134, 418, 148, 434},                       // 5 fast spinner
-    {158, 382, 167, 410},                       // 6 missile
-    {163, 362, 169, 369},                       // 7
-    {119, 211, 134, 235},                       // 8 egg
-    {59, 313, 72, 326},                         // 9 seeker spore
-    {42, 97, 57, 112},                          // 10 mortar
-    {21, 304, 42, 328},                         // 11 shock ring
-    {0, 0, 0, 0},                               // 12 fireball: a flame
-    {229, 192, 337, 321},                       // 13 wreck
-    {63, 259, 80, 276},                         // 14
+constexpr SpriteRect kShotSprites[] = {
+    {0, 0, 0, 0},         // no type 0
+    {142, 363, 153, 374}, // 1
+    {72, 376, 78, 383},   // 2
+    {183, 300, 205, 322}, // 3 spinner
+    {162, 283, 177, 297}, // 4
+    {134, 418, 148, 434}, // 5 fast spinner
+    {158, 382, 167, 410}, // 6 missile
+    {163, 362, 169, 369}, // 7
+    {119, 211, 134, 235}, // 8 egg
+    {59, 313, 72, 326},   // 9 seeker spore
+    {42, 97, 57, 112},    // 10 mortar
+    {21, 304, 42, 328},   // 11 shock ring
+    {0, 0, 0, 0},         // 12 fireball: a flame
+    {229, 192, 337, 321}, // 13 wreck
+    {63, 259, 80, 276},   // 14
 };
 
 constexpr float kFullTurn = 6.28f;
@@ -134,7 +131,7 @@ struct ShotPainter {
 
     void blit(bool normalBlending = false) const {
         if (!sheet) return;
-        const Rect& s = kShotSprites[shot.type];
+        const SpriteRect& s = kShotSprites[shot.type];
         if (normalBlending) sheet->setBlendMode(true);
         sheet->blit(s.x1, s.y1, s.x2, s.y2, static_cast<int>(shot.x), static_cast<int>(shot.y));
         if (normalBlending) sheet->setBlendMode(false);
@@ -142,10 +139,9 @@ struct ShotPainter {
     void blitEx(float dy, float angle, float zoom, float opacity, bool mirrorY = false,
                 bool normalBlending = false) const {
         if (!sheet) return;
-        const Rect& s = kShotSprites[shot.type];
         if (normalBlending) sheet->setBlendMode(true);
-        sheet->blitEx(s.x1, s.y1, s.x2, s.y2, static_cast<int>(shot.x),
-                      static_cast<int>(shot.y + dy), angle, zoom, opacity, false, mirrorY);
+        drawSprite(sheet, kShotSprites[shot.type], shot.x, shot.y + dy, angle, zoom, opacity,
+                   mirrorY);
         if (normalBlending) sheet->setBlendMode(false);
     }
 };
@@ -182,8 +178,7 @@ void typeStep(FxManager& fx, EnemyShot& shot) {
         break;
     case 8:
         hatchStep(fx, shot);
-        paint.blitEx(2 * std::sin(shot.angle), 0, (std::cos(shot.angle) + 1) / 8 + 1, 1, false,
-                     true);
+        paint.blitEx(eggBob(shot.angle), 0, eggZoom(shot.angle), 1, false, true);
         if (game.ship) game.ship->hitEgg(&shot);
         break;
     case 9:

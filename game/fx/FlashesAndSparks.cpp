@@ -1,12 +1,13 @@
 // Muzzle flashes at the aliens' guns and the small spinning sparks.
 #include "game/fx/FxManager.h"
 #include "game/fx/FxState.h"
+#include "game/fx/FxSupport.h"
 
 namespace {
 
 struct FlashKind {
     int type;
-    float x1, y1, x2, y2;
+    SpriteRect sprite;
     // Drawn zoom = life + zoomBase; opacity = life / opacityDivisor.
     float zoomBase;
     float opacityDivisor;
@@ -26,6 +27,7 @@ const FlashKind* flashKind(int type) {
     return nullptr;
 }
 
+constexpr SpriteRect kSparkSprite = {92, 213, 99, 220};
 constexpr int kSparkSpinStep = 11;
 constexpr float kSparkLifeStep = 0.02f;
 
@@ -40,11 +42,8 @@ void FxManager::updateFlashesAndSparks() {
             flash.life = 0;
             continue;
         }
-        if (spriteSheet) {
-            spriteSheet->blitEx(kind->x1, kind->y1, kind->x2, kind->y2, static_cast<int>(flash.x),
-                                static_cast<int>(flash.y), flash.angle, flash.life + kind->zoomBase,
-                                flash.life / kind->opacityDivisor);
-        }
+        drawSprite(spriteSheet, kind->sprite, flash.x, flash.y, flash.angle,
+                   flash.life + kind->zoomBase, flash.life / kind->opacityDivisor);
         flash.life += kind->lifeStep;
     }
     for (Spark& spark : sparks) {
@@ -52,10 +51,7 @@ void FxManager::updateFlashesAndSparks() {
         if (fxState.sparkSpin > 360) fxState.sparkSpin = 0;
         if (spark.life <= 0) continue;
         spark.life -= kSparkLifeStep;
-        if (spriteSheet) {
-            spriteSheet->blitEx(92, 213, 99, 220, static_cast<int>(spark.x - 4),
-                                static_cast<int>(spark.y - 4),
-                                static_cast<float>(fxState.sparkSpin), 1, spark.life);
-        }
+        drawSprite(spriteSheet, kSparkSprite, spark.x - 4, spark.y - 4,
+                   static_cast<float>(fxState.sparkSpin), 1, spark.life);
     }
 }

@@ -6,7 +6,29 @@
 #include "game/ship/PlayerShip.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+
+// A rectangle of the effects sprite sheet, x2 and y2 just past its last pixel.
+struct SpriteRect {
+    float x1, y1, x2, y2;
+};
+
+// blitEx from the sheet at a truncated position; without a sheet nothing is drawn.
+inline void drawSprite(KGraphic* sheet, const SpriteRect& r, float x, float y, float angle,
+                       float zoom, float opacity, bool mirrorY = false) {
+    if (!sheet) return;
+    sheet->blitEx(r.x1, r.y1, r.x2, r.y2, static_cast<int>(x), static_cast<int>(y), angle, zoom,
+                  opacity, false, mirrorY);
+}
+
+// An egg bobs and swells as its angle, in radians, turns.
+inline float eggBob(float angle) {
+    return 2 * std::sin(angle);
+}
+inline float eggZoom(float angle) {
+    return (std::cos(angle) + 1) / 8 + 1;
+}
 
 // The first record whose life is 0 or less, or null when every record is alive.
 template <class Record, std::size_t N> Record* firstDead(std::array<Record, N>& pool) {

@@ -2,6 +2,7 @@
 // grows, fades and which sprite it shows.
 #include "game/app/GameState.h"
 #include "game/fx/FxManager.h"
+#include "game/fx/FxSupport.h"
 #include "game/ship/PlayerShip.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ struct ParticleKind {
     float zoomStored;
     // Opacity = life / opacityDivisor.
     float opacityDivisor;
-    float x1, y1, x2, y2;
+    SpriteRect sprite;
 };
 
 constexpr Ageing kSteady = Ageing::steady;
@@ -154,11 +155,8 @@ void FxManager::updateParticles() {
         move(particle, kind);
         const float angle = turn(particle, kind);
         const float zoom = grow(particle, kind);
-        if (spriteSheet) {
-            spriteSheet->blitEx(kind.x1, kind.y1, kind.x2, kind.y2, static_cast<int>(particle.x),
-                                static_cast<int>(particle.y), angle, zoom,
-                                particle.life / kind.opacityDivisor);
-        }
+        drawSprite(spriteSheet, kind.sprite, particle.x, particle.y, angle, zoom,
+                   particle.life / kind.opacityDivisor);
     }
     if (game.ship && game.ship->waterOverlay) return;
     for (int i = 0; i < static_cast<int>(worms.size()); ++i) updateWorm(i);

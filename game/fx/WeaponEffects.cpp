@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr SpriteRect kExhaustSprite = {204, 132, 241, 170};
+constexpr SpriteRect kFlameSprite = {118, 76, 157, 117};
+constexpr SpriteRect kLaserSegment = {222, 20, 252, 71};
+constexpr SpriteRect kEggShadowSprite = {144, 211, 159, 235};
 constexpr float kMaxFlameSize = 1.5f;
 // The laser column's box reaches past the bottom edge.
 constexpr float kBeyondBottom = 100000;
@@ -45,19 +49,13 @@ void burnShip(FxManager& fx, const Box& beam, float drain) {
 
 void FxManager::drawExhaust(float px, float py, float size) {
     const Flicker f = flicker(size);
-    if (spriteSheet) {
-        spriteSheet->blitEx(204, 132, 241, 170, static_cast<int>(px + 2), static_cast<int>(py),
-                            400 * f.strength, f.zoom, f.strength);
-    }
+    drawSprite(spriteSheet, kExhaustSprite, px + 2, py, 400 * f.strength, f.zoom, f.strength);
 }
 
 void FxManager::drawFlame(float px, float py, float size) {
     const Flicker f = flicker(size);
     if (size > kMaxFlameSize) size = kMaxFlameSize;
-    if (spriteSheet) {
-        spriteSheet->blitEx(118, 76, 157, 117, static_cast<int>(px), static_cast<int>(py),
-                            400 * f.strength, f.zoom, size / 2);
-    }
+    drawSprite(spriteSheet, kFlameSprite, px, py, 400 * f.strength, f.zoom, size / 2);
 }
 
 void FxManager::fireCannon(AlienRecord* alien, float px, float py, float final) {
@@ -87,14 +85,11 @@ void FxManager::fireCannon(AlienRecord* alien, float px, float py, float final) 
 }
 
 void FxManager::drawLaserColumn(float px, float py) {
-    if (spriteSheet) {
-        float segmentY = py;
-        do {
-            spriteSheet->blitEx(222, 20, 252, 71, static_cast<int>(px), static_cast<int>(segmentY),
-                                0, 1, 0.7f);
-            segmentY += 51;
-        } while (segmentY < 600);
-    }
+    float segmentY = py;
+    do {
+        drawSprite(spriteSheet, kLaserSegment, px, segmentY, 0, 1, 0.7f);
+        segmentY += 51;
+    } while (segmentY < 600);
     const bool shielded = game.ship && game.ship->shield != 0;
     burnShip(*this, {px, py, px + 30, kBeyondBottom}, shielded ? 0.1f : 1);
 }
@@ -117,9 +112,8 @@ void FxManager::drawEggShadows() {
         if (shot.type != 8 || shot.life <= 0) continue;
         KGraphic::setColor(0, 0, 0, 0.2f);
         spriteSheet->setBlendMode(true);
-        spriteSheet->blitEx(144, 211, 159, 235, static_cast<int>(shot.x - 25),
-                            static_cast<int>(shot.y + 2 * std::sin(shot.angle) + 12), 0,
-                            (std::cos(shot.angle) + 1) / 8 + 1, 1);
+        drawSprite(spriteSheet, kEggShadowSprite, shot.x - 25, shot.y + eggBob(shot.angle) + 12, 0,
+                   eggZoom(shot.angle), 1);
         spriteSheet->setBlendMode(false);
         KGraphic::setColor(1, 1, 1, 1);
     }

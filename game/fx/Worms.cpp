@@ -11,14 +11,10 @@
 
 namespace {
 
-struct Rect {
-    float x1, y1, x2, y2;
-};
-
-constexpr Rect kWormRear = {363, 168, 418, 231};
-constexpr Rect kWormBody = {363, 250, 416, 309};
-constexpr Rect kWormMouthShut = {363, 327, 418, 391};
-constexpr Rect kWormMouthOpen = {418, 327, 473, 391};
+constexpr SpriteRect kWormRear = {363, 168, 418, 231};
+constexpr SpriteRect kWormBody = {363, 250, 416, 309};
+constexpr SpriteRect kWormMouthShut = {363, 327, 418, 391};
+constexpr SpriteRect kWormMouthOpen = {418, 327, 473, 391};
 
 constexpr float kSampleStep = 0.03f;
 constexpr float kDegreesPerRadian = 57.3248f;
@@ -38,10 +34,8 @@ bool dryGround() {
     return !game.ship || !game.ship->waterOverlay;
 }
 
-void drawSegment(KGraphic* sheet, const Worm& worm, int s, const Rect& r) {
-    if (!sheet) return;
-    sheet->blitEx(r.x1, r.y1, r.x2, r.y2, static_cast<int>(worm.segmentX[s]),
-                  static_cast<int>(worm.segmentY[s]), worm.segmentAngle[s], 1, 1);
+void drawSegment(KGraphic* sheet, const Worm& worm, int s, const SpriteRect& r) {
+    drawSprite(sheet, r, worm.segmentX[s], worm.segmentY[s], worm.segmentAngle[s], 1, 1);
 }
 
 // The rear end and the body; the tinted shadow pass sets its colour again for every piece,
