@@ -109,7 +109,7 @@ void releaseGame() {
 
 AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progress) {
     AutoplayResult result;
-    Pilot pilot;
+    Pilot pilot(options.seed);
     Scorekeeper keeper(result);
     seams::ScriptedInput input;
     input.mouseX = 400;

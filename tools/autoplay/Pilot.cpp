@@ -19,6 +19,11 @@ constexpr int kHorizon = 36;
 // The line the pilot keeps to when it may choose: low, for time to see what comes.
 constexpr float kCruiseY = 470;
 constexpr std::uint16_t kLeftShift = 225;
+// A hand taps fire about seven times a second: four frames down, four up.
+constexpr int kFireBeat = 8;
+// The chance, each frame a hit is on its way, that the pilot sees it and raises the shield.
+constexpr float kReactionChance = 0.35f;
+constexpr int kShieldHold = 10;
 
 bool overlaps(const Box& a, const Box& b) {
     return boxesOverlap(a, b);
@@ -157,8 +162,8 @@ void Pilot::decide(platform::seams::ScriptedInput& input) {
     const PlayerShip* ship = game.ship;
     const bool lightning = ship && ship->maxPowerMode && ship->energy > 0;
     // Tapping fires on every press; the lightning wants the button held.
-    fireDown_ = lightning || !fireDown_;
-    input.mouseButton = fireDown_;
+    fireBeat_ = (fireBeat_ + 1) % kFireBeat;
+    input.mouseButton = lightning || fireBeat_ < kFireBeat / 2;
     if (!ship || !game.fx || ship->energy <= 0) return;
 
     const float y = ship->difficulty == 2 ? ship->y : kCruiseY;
@@ -167,5 +172,12 @@ void Pilot::decide(platform::seams::ScriptedInput& input) {
     const float target = chooseX(ship->x, y, kReach);
     input.mouseX = static_cast<int>(pointer + std::clamp(target - pointer, -kReach, kReach));
     input.mouseY = static_cast<int>(y);
-    if (hitImminent(ship->x, ship->y)) input.keysHeld.push_back(kLeftShift);
+    if (shieldFrames_ == 0 && hitImminent(ship->x, ship->y) &&
+        std::uniform_real_distribution<float>(0, 1)(reactions_) < kReactionChance) {
+        shieldFrames_ = kShieldHold;
+    }
+    if (shieldFrames_ > 0) {
+        --shieldFrames_;
+        input.keysHeld.push_back(kLeftShift);
+    }
 }

@@ -3,8 +3,15 @@
 // and the bonuses, and answers with what a person could do with a mouse and two keys.
 #include "engine/platform/TestSeams.h"
 
+#include <cstdint>
+#include <random>
+
 class Pilot {
 public:
+    // The pilot's own chances (its reactions) come from the seed; the game's random
+    // numbers are left alone.
+    explicit Pilot(std::uint32_t seed) : reactions_(seed) {}
+
     // What the devices report for the next frame.
     void decide(platform::seams::ScriptedInput& input);
 
@@ -14,5 +21,9 @@ private:
     // Whether a projectile or a laser meets the ship within a few frames where it is.
     bool hitImminent(float shipX, float shipY) const;
 
-    bool fireDown_ = false;
+    std::minstd_rand reactions_;
+    // Frames into the current press-and-release of the fire button.
+    int fireBeat_ = 0;
+    // Frames the shield key stays held once the pilot has reacted.
+    int shieldFrames_ = 0;
 };
