@@ -13,6 +13,8 @@ namespace {
 
 using SoundSlot = KSample* SoundState::*;
 
+constexpr int kNone = -1;
+
 // count times the kinds in turn, every particle at the alien's corner plus (dx, dy).
 struct Burst {
     int count;
@@ -20,6 +22,14 @@ struct Burst {
     float dx;
     float dy;
 };
+
+constexpr Burst burst(int count, int a, float dx, float dy) {
+    return {count, {a, kNone, kNone, kNone}, dx, dy};
+}
+
+constexpr Burst burst(int count, int a, int b, float dx, float dy) {
+    return {count, {a, b, kNone, kNone}, dx, dy};
+}
 
 using Extra = void (*)(PlayerShip& ship, const AlienRecord& alien);
 
@@ -34,16 +44,14 @@ struct RewardRow {
     std::array<Burst, 2> bursts;
 };
 
-constexpr int kNone = -1;
-
 void particle(float px, float py, int kind) {
     if (game.fx) game.fx->spawnParticle(px, py, kind);
 }
 
-void spawnBurst(const Burst& burst, const AlienRecord& alien) {
-    for (int i = 0; i < burst.count; ++i) {
-        for (int kind : burst.kinds) {
-            if (kind != kNone) particle(alien.x + burst.dx, alien.y + burst.dy, kind);
+void spawnBurst(const Burst& group, const AlienRecord& alien) {
+    for (int i = 0; i < group.count; ++i) {
+        for (int kind : group.kinds) {
+            if (kind != kNone) particle(alien.x + group.dx, alien.y + group.dy, kind);
         }
     }
 }
@@ -68,7 +76,7 @@ void dropBonus(PlayerShip&, const AlienRecord& alien) {
 }
 
 void wolfExplosion(PlayerShip&, const AlienRecord& alien) {
-    spawnBurst({31, {10, 21, kNone, kNone}, 55, 55}, alien);
+    spawnBurst(burst(31, 10, 21, 55, 55), alien);
     spawnBurst({11, {10, 9, 10, 21}, 55, 55}, alien);
     spawnScattered(alien, 11, 9, 4);
     spawnAt(alien, 55, 55, {9, 9, 14});
@@ -105,111 +113,37 @@ void bossExplosion(PlayerShip& ship, const AlienRecord& alien) {
     }
 }
 
-constexpr Burst kNoBurst{0, {kNone, kNone, kNone, kNone}, 0, 0};
+constexpr SoundSlot kWeird = &SoundState::weirdXplo;
+constexpr SoundSlot kMante = &SoundState::mante2;
+constexpr SoundSlot kInsect = &SoundState::insectExplo;
+constexpr SoundSlot kWolf = &SoundState::exploWolf;
+constexpr SoundSlot kWe = &SoundState::exploWe;
+constexpr SoundSlot kSnake = &SoundState::snakeDead;
+constexpr SoundSlot kPhantom = &SoundState::teleportBack;
+constexpr SoundSlot kTrumpet = &SoundState::elephantEvil;
 
-constexpr Burst burst(int count, int a, float dx, float dy) {
-    return {count, {a, kNone, kNone, kNone}, dx, dy};
-}
-
-constexpr Burst burst(int count, int a, int b, float dx, float dy) {
-    return {count, {a, b, kNone, kNone}, dx, dy};
-}
-
-constexpr SoundSlot kSilent = nullptr;
-
+// clang-format off
 constexpr RewardRow kRewards[] = {
-    {{2, 0, 0},
-     0.1f,
-     50,
-     {&SoundState::weirdXplo, kSilent, kSilent},
-     nullptr,
-     {burst(5, 8, 0, 15, 15), kNoBurst}},
-    {{3, 11, 13},
-     0.1f,
-     15,
-     {&SoundState::mante2, kSilent, kSilent},
-     nullptr,
-     {burst(6, 5, 8, 8), burst(6, 13, 8, 8)}},
-    {{4, 14, 15},
-     0.1f,
-     10,
-     {&SoundState::insectExplo, kSilent, kSilent},
-     nullptr,
-     {burst(1, 1, 0, 0), burst(11, 3, 8, 8)}},
-    {{5, 0, 0},
-     0.1f,
-     5,
-     {&SoundState::insectExplo, kSilent, kSilent},
-     dropBonus,
-     {burst(13, 3, 5, 8, 8), kNoBurst}},
-    {{6, 0, 0},
-     0.4f,
-     100,
-     {&SoundState::weirdXplo, kSilent, kSilent},
-     nullptr,
-     {burst(1, 12, 0, 0), burst(10, 13, 8, 12)}},
-    {{7, 0, 0},
-     0.4f,
-     70,
-     {&SoundState::weirdXplo, kSilent, kSilent},
-     nullptr,
-     {burst(11, 0, 15, 15, 15), burst(1, 16, 15, 15)}},
-    {{8, 0, 0},
-     0.7f,
-     500,
-     {&SoundState::exploWolf, &SoundState::exploWe, kSilent},
-     wolfExplosion,
-     {kNoBurst, kNoBurst}},
-    {{9, 0, 0},
-     0.7f,
-     1000,
-     {&SoundState::exploWolf, &SoundState::snakeDead, kSilent},
-     snakeExplosion,
-     {kNoBurst, kNoBurst}},
-    {{10, 0, 0},
-     0.4f,
-     150,
-     {&SoundState::snakeDead, kSilent, kSilent},
-     nullptr,
-     {burst(11, 4, 0, 15, 15), kNoBurst}},
-    {{12, 21, 0},
-     0.4f,
-     150,
-     {&SoundState::exploWolf, kSilent, kSilent},
-     nullptr,
-     {burst(11, 9, 0, 15, 15), kNoBurst}},
-    {{16, 0, 0},
-     0.4f,
-     150,
-     {&SoundState::exploWe, kSilent, kSilent},
-     nullptr,
-     {burst(11, 9, 0, 15, 15), kNoBurst}},
-    {{17, 0, 0},
-     0.2f,
-     10,
-     {&SoundState::insectExplo, kSilent, kSilent},
-     nullptr,
-     {burst(13, 3, 8, 8), kNoBurst}},
-    {{19, 0, 0},
-     0.4f,
-     100,
-     {&SoundState::teleportBack, kSilent, kSilent},
-     fadeAlert,
-     {burst(1, 18, -15, -15), burst(11, 8, 0, 5, 10)}},
-    {{20, 0, 0},
-     0.4f,
-     100,
-     {&SoundState::weirdXplo, kSilent, kSilent},
-     nullptr,
-     {burst(11, 0, 15, 15, 15), burst(1, 17, 15, 15)}},
-    {{22, 0, 0},
-     0.7f,
-     10000,
-     {&SoundState::elephantEvil, &SoundState::exploWolf, &SoundState::snakeDead},
-     bossExplosion,
-     {kNoBurst, kNoBurst}},
-    {{0, 0, 0}, 0, 0, {kSilent, kSilent, kSilent}, nullptr, {burst(4, 3, 8, 8), burst(3, 5, 8, 8)}},
+    // kinds, energy, score, sounds, what happens first, particles
+    {{2}, 0.1f, 50, {kWeird}, nullptr, {burst(5, 8, 0, 15, 15)}},
+    {{3, 11, 13}, 0.1f, 15, {kMante}, nullptr, {burst(6, 5, 8, 8), burst(6, 13, 8, 8)}},
+    {{4, 14, 15}, 0.1f, 10, {kInsect}, nullptr, {burst(1, 1, 0, 0), burst(11, 3, 8, 8)}},
+    {{5}, 0.1f, 5, {kInsect}, dropBonus, {burst(13, 3, 5, 8, 8)}},
+    {{6}, 0.4f, 100, {kWeird}, nullptr, {burst(1, 12, 0, 0), burst(10, 13, 8, 12)}},
+    {{7}, 0.4f, 70, {kWeird}, nullptr, {burst(11, 0, 15, 15, 15), burst(1, 16, 15, 15)}},
+    {{8}, 0.7f, 500, {kWolf, kWe}, wolfExplosion, {}},
+    {{9}, 0.7f, 1000, {kWolf, kSnake}, snakeExplosion, {}},
+    {{10}, 0.4f, 150, {kSnake}, nullptr, {burst(11, 4, 0, 15, 15)}},
+    {{12, 21}, 0.4f, 150, {kWolf}, nullptr, {burst(11, 9, 0, 15, 15)}},
+    {{16}, 0.4f, 150, {kWe}, nullptr, {burst(11, 9, 0, 15, 15)}},
+    {{17}, 0.2f, 10, {kInsect}, nullptr, {burst(13, 3, 8, 8)}},
+    {{19}, 0.4f, 100, {kPhantom}, fadeAlert, {burst(1, 18, -15, -15), burst(11, 8, 0, 5, 10)}},
+    {{20}, 0.4f, 100, {kWeird}, nullptr, {burst(11, 0, 15, 15, 15), burst(1, 17, 15, 15)}},
+    {{22}, 0.7f, 10000, {kTrumpet, kWolf, kSnake}, bossExplosion, {}},
+    // Every other kind.
+    {{}, 0, 0, {}, nullptr, {burst(4, 3, 8, 8), burst(3, 5, 8, 8)}},
 };
+// clang-format on
 
 const RewardRow& rewardFor(int kind) {
     for (const auto& row : kRewards) {
