@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -49,6 +50,89 @@ void fadePump() {
     }
 }
 
+// Fire released: the arcs draw back, and a fully retracted one picks its next target.
+void retract(const PlayerShip& ship, ArcRecord& arc) {
+    arc.charge -= kChargeStep;
+    if (arc.target) arc.target->targeted = 0;
+    if (arc.charge > 0) return;
+    arc.charge = 0;
+    arc.wanderX = std::rand() % 625 + 5;
+    arc.wanderY = std::rand() % 455 + 5;
+    arc.endX = ship.x + 10;
+    arc.endY = ship.y + 10;
+    lockOn(arc);
+}
+
+// Fire held: an arc with a target grows towards it and, once there, drains its life.
+void reach(PlayerShip& ship, ArcRecord& arc) {
+    if (!arc.target) {
+        arc.charge -= kChargeStep;
+        if (arc.charge > 0) return;
+        arc.charge = 0;
+        arc.wanderX = std::rand() % 620 + 5;
+        arc.wanderY = std::rand() % 450 + 5;
+        lockOn(arc);
+        return;
+    }
+    arc.charge += kChargeStep;
+    if (arc.charge < 1) return;
+    arc.charge = 1;
+    if (shipState.pumpVolume < kFullVolume) {
+        shipState.pumpVolume += 1;
+        setSoundVolume(sounds.pump, shipState.pumpVolume);
+    }
+    AlienRecord& alien = *arc.target;
+    // An alien that died this frame, to a shot or another arc, is paid only once.
+    if (!alien.active) return;
+    if (game.fx) {
+        game.fx->spawnParticle(alien.x + alien.width / 2, alien.y + alien.height / 2,
+                               kContactParticle);
+    }
+    alien.life -= kDrainPerFrame;
+    if (alien.life > 0) return;
+    if (alien.kind == 2 && alien.carriesShip) {
+        ship.returnActive = true;
+        ship.captureActive = true;
+    }
+    alien.active = 0;
+    ship.killAlien(&alien);
+}
+
+// Where the arc ends this frame; it lets go of a target that has left or died.
+BezierPoint arcEnd(ArcRecord& arc) {
+    if (!arc.target) return {arc.endX, arc.endY};
+    AlienRecord& alien = *arc.target;
+    if (offPlayfield(alien)) {
+        // The arc keeps reaching for the last place it saw the alien.
+        arc.endX = alien.x;
+        arc.endY = alien.y;
+        alien.targeted = 0;
+        arc.target = nullptr;
+        return {arc.endX, arc.endY};
+    }
+    const BezierPoint end{alien.x + (alien.width - 20) / 2, alien.y + (alien.height - 20) / 2};
+    if (!alien.active) arc.target = nullptr;
+    return end;
+}
+
+// The curve from the guns, bent towards the wandering point, drawn as far as it has grown.
+void drawArc(ArcRecord& arc, BezierPoint start, KGraphic* picture) {
+    arc.phase += arc.phaseSpeed;
+    if (arc.phase >= kTurn) arc.phase = 0;
+    const BezierPoint bend{arc.wanderX + kBend * std::sin(arc.phase),
+                           arc.wanderY + kBend * std::cos(arc.phase)};
+    const BezierPoint end = arcEnd(arc);
+    for (int k = 0; k * kSpriteStep <= arc.charge; ++k) {
+        BezierPoint p;
+        bezierCubic(&p, start.x, start.y, end.x, end.y, start.x, start.y, bend.x, bend.y,
+                    k * kSpriteStep);
+        if (picture) {
+            picture->blitEx(21, 235, 41, 257, static_cast<int>(p.x), static_cast<int>(p.y), 0, 1,
+                            0.3f);
+        }
+    }
+}
+
 } // namespace
 
 void PlayerShip::initArcs() {
@@ -69,107 +153,34 @@ void PlayerShip::updateMaxPower() {
 
 void PlayerShip::arcStep(bool fireHeld) {
     const int n = std::clamp(kArcsPerShip * shipCount, 0, static_cast<int>(arcs.size()));
-    const auto used = arcs.begin() + n;
+    const std::span<ArcRecord> used(arcs.data(), static_cast<std::size_t>(n));
 
-    const auto idle = std::count_if(
-        arcs.begin(), used, [](const ArcRecord& arc) { return !arc.target || arc.charge == 0; });
+    const auto idle = std::ranges::count_if(
+        used, [](const ArcRecord& arc) { return !arc.target || arc.charge == 0; });
     if (idle >= n - 1) fadePump();
 
-    if (!fireHeld) {
-        shipState.octopusVolume -= 1;
-        if (shipState.octopusVolume < 0) {
-            shipState.octopusVolume = -1;
-        } else {
-            setSoundVolume(sounds.octopus, shipState.octopusVolume);
-        }
-        for (auto arc = arcs.begin(); arc != used; ++arc) {
-            arc->charge -= kChargeStep;
-            if (arc->target) arc->target->targeted = 0;
-            if (arc->charge > 0) continue;
-            arc->charge = 0;
-            arc->wanderX = std::rand() % 625 + 5;
-            arc->wanderY = std::rand() % 455 + 5;
-            arc->endX = x + 10;
-            arc->endY = y + 10;
-            lockOn(*arc);
-        }
-    } else {
+    if (fireHeld) {
         shipState.octopusVolume += 1;
         if (shipState.octopusVolume < kFullVolume) {
             setSoundVolume(sounds.octopus, shipState.octopusVolume);
         } else {
             shipState.octopusVolume = kFullVolume;
         }
-        for (auto arc = arcs.begin(); arc != used; ++arc) {
-            if (!arc->target) {
-                arc->charge -= kChargeStep;
-                if (arc->charge > 0) continue;
-                arc->charge = 0;
-                arc->wanderX = std::rand() % 620 + 5;
-                arc->wanderY = std::rand() % 450 + 5;
-                lockOn(*arc);
-                continue;
-            }
-            arc->charge += kChargeStep;
-            if (arc->charge < 1) continue;
-            arc->charge = 1;
-            if (shipState.pumpVolume < kFullVolume) {
-                shipState.pumpVolume += 1;
-                setSoundVolume(sounds.pump, shipState.pumpVolume);
-            }
-            AlienRecord& alien = *arc->target;
-            // An alien that died this frame, to a shot or another arc, is paid only once.
-            if (!alien.active) continue;
-            if (game.fx) {
-                game.fx->spawnParticle(alien.x + alien.width / 2, alien.y + alien.height / 2,
-                                       kContactParticle);
-            }
-            alien.life -= kDrainPerFrame;
-            if (alien.life > 0) continue;
-            if (alien.kind == 2 && alien.carriesShip) {
-                returnActive = true;
-                captureActive = true;
-            }
-            alien.active = 0;
-            killAlien(&alien);
+        for (ArcRecord& arc : used) reach(*this, arc);
+    } else {
+        shipState.octopusVolume -= 1;
+        if (shipState.octopusVolume < 0) {
+            shipState.octopusVolume = -1;
+        } else {
+            setSoundVolume(sounds.octopus, shipState.octopusVolume);
         }
+        for (ArcRecord& arc : used) retract(*this, arc);
     }
 
     for (int i = 0; i < n; ++i) {
-        ArcRecord& arc = arcs[static_cast<std::size_t>(i)];
+        ArcRecord& arc = used[static_cast<std::size_t>(i)];
         if (!arc.active || arc.charge <= 0) continue;
-        arc.phase += arc.phaseSpeed;
-        if (arc.phase >= kTurn) arc.phase = 0;
-        const double bendX = arc.wanderX + kBend * std::sin(arc.phase);
-        const double bendY = arc.wanderY + kBend * std::cos(arc.phase);
-
-        double endX = arc.endX;
-        double endY = arc.endY;
-        if (arc.target) {
-            AlienRecord& alien = *arc.target;
-            if (offPlayfield(alien)) {
-                // The arc keeps reaching for the last place it saw the alien.
-                endX = arc.endX = alien.x;
-                endY = arc.endY = alien.y;
-                alien.targeted = 0;
-                arc.target = nullptr;
-            } else {
-                endX = alien.x + (alien.width - 20) / 2;
-                endY = alien.y + (alien.height - 20) / 2;
-                if (!alien.active) arc.target = nullptr;
-            }
-        }
-
-        const double startX = x + 14 + (i >= kArcsPerShip ? kTwinOffset : 0);
-        const double startY = y + 16;
-        for (int k = 0; k * kSpriteStep <= arc.charge; ++k) {
-            BezierPoint p;
-            bezierCubic(&p, startX, startY, endX, endY, startX, startY, bendX, bendY,
-                        k * kSpriteStep);
-            if (weaponsPicture) {
-                weaponsPicture->blitEx(21, 235, 41, 257, static_cast<int>(p.x),
-                                       static_cast<int>(p.y), 0, 1, 0.3f);
-            }
-        }
+        const BezierPoint guns{x + 14 + (i >= kArcsPerShip ? kTwinOffset : 0), y + 16.0};
+        drawArc(arc, guns, weaponsPicture.get());
     }
 }
