@@ -1,0 +1,84 @@
+#include "engine/platform/OggPages.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Two real files of one stream each, with different serial numbers, of three pages each.
+Bytes audioFixture(const char* name) {
+    const auto path =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "audio" / "fixtures" / name;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<Bytes> pagesOf(const Bytes& file) {
+    std::vector<Bytes> pages;
+    for (std::size_t at = 0; at + 27 <= file.size();) {
+        std::size_t size = 27 + file[at + 26];
+        for (std::size_t i = 0; i < file[at + 26]; ++i) size += file[at + 27 + i];
+        pages.emplace_back(file.begin() + static_cast<std::ptrdiff_t>(at),
+                           file.begin() + static_cast<std::ptrdiff_t>(at + size));
+        at += size;
+    }
+    return pages;
+}
+
+Bytes joined(const std::vector<Bytes>& pages) {
+    Bytes file;
+    for (const Bytes& page : pages) file.insert(file.end(), page.begin(), page.end());
+    return file;
+}
+
+bool plain(const Bytes& file) {
+    return platform::isPlainOggStream(file);
+}
+
+TEST(OggPagesTest, OneWholeStreamPasses) {
+    for (const char* name : {"piece.ogg", "short.ogg"}) {
+        const Bytes file = audioFixture(name);
+        ASSERT_EQ(pagesOf(file).size(), 3u) << name;
+        EXPECT_TRUE(plain(file)) << name;
+    }
+}
+
+// A second stream begun inside the first made the Ogg libraries move a negative number of
+// bytes and corrupt the heap while the music played.
+TEST(OggPagesTest, StreamsMixedOrChainedAreRefused) {
+    const auto a = pagesOf(audioFixture("piece.ogg"));
+    const auto b = pagesOf(audioFixture("short.ogg"));
+    EXPECT_FALSE(plain(joined({a[0], a[1], b[0], b[1], b[2], a[2]})));
+    EXPECT_FALSE(plain(joined({a[0], a[1], a[2], b[0], b[1], b[2]})));
+    EXPECT_FALSE(plain(joined({a[0], a[1], a[2], a[2]}))); // a page after the end
+    EXPECT_FALSE(plain(joined({a[0], a[2], a[1]})));       // out of sequence
+    EXPECT_FALSE(plain(joined({a[1], a[2]})));             // no beginning
+    EXPECT_FALSE(plain(joined({a[0], a[0], a[1], a[2]}))); // begun twice
+}
+
+TEST(OggPagesTest, CutOrDamagedFilesAreRefused) {
+    const Bytes file = audioFixture("piece.ogg");
+    EXPECT_FALSE(plain({}));
+    for (std::size_t size = 1; size < file.size(); ++size) {
+        EXPECT_FALSE(plain(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size))))
+            << size << " bytes";
+    }
+    Bytes longer = file;
+    longer.push_back(0);
+    EXPECT_FALSE(plain(longer));
+    for (const std::size_t at :
+         {std::size_t{4}, std::size_t{5}, std::size_t{40}, file.size() - 1}) {
+        Bytes damaged = file;
+        damaged[at] ^= 0x10;
+        EXPECT_FALSE(plain(damaged)) << "byte " << at;
+    }
+}
+
+} // namespace
