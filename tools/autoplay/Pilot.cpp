@@ -14,8 +14,10 @@
 namespace {
 
 // How far a hand moves the pointer in one frame, and how far ahead the pilot looks.
-constexpr float kReach = 10;
-constexpr int kHorizon = 36;
+constexpr float kReach = 8;
+constexpr int kHorizon = 24;
+// A projectile is noticed only after it has flown for this many frames.
+constexpr int kNoticeFrames = 10;
 // The line the pilot keeps to when it may choose: low, for time to see what comes.
 constexpr float kCruiseY = 470;
 constexpr std::uint16_t kLeftShift = 225;
@@ -52,10 +54,11 @@ bool onPlayfield(const AlienRecord& alien) {
 }
 
 // Projectiles: a generous box around each, moved on as it will move.
-float projectileDanger(float fromX, float toX, float y) {
+float projectileDanger(float fromX, float toX, float y, const ShotAges& ages) {
     float danger = 0;
-    for (const EnemyShot& shot : game.fx->enemyShots) {
-        if (shot.life <= 0 || shot.type == 11 || shot.type == 13) continue;
+    for (std::size_t i = 0; i < ages.size(); ++i) {
+        const EnemyShot& shot = game.fx->enemyShots[i];
+        if (ages[i] < kNoticeFrames || shot.type == 11 || shot.type == 13) continue;
         if (shot.y < y - 400 || shot.y > y + 70) continue;
         const float speed = shot.type == 5 ? 2.0f : 1.0f;
         for (int k = 1; k <= kHorizon; ++k) {
@@ -131,7 +134,7 @@ float Pilot::chooseX(float shipX, float shipY, float reach) const {
     for (float cx = 0; cx <= right + 0.5f; cx += 8) {
         const float candidate = std::min(cx, right);
         const float firstStep = shipX + std::clamp(candidate - shipX, -reach, reach);
-        const float danger = projectileDanger(shipX, candidate, shipY) +
+        const float danger = projectileDanger(shipX, candidate, shipY, shotAges_) +
                              alienDanger(firstStep, shipY) + alienDanger(candidate, shipY) / 4;
         const float cost =
             danger * 500 + std::abs(candidate - goal) + std::abs(candidate - shipX) / 4;
@@ -145,8 +148,9 @@ float Pilot::chooseX(float shipX, float shipY, float reach) const {
 
 bool Pilot::hitImminent(float shipX, float shipY) const {
     const Box ship = shipBoxAt(shipX, shipY);
-    for (const EnemyShot& shot : game.fx->enemyShots) {
-        if (shot.life <= 0 || shot.type == 11 || shot.type == 13) continue;
+    for (std::size_t i = 0; i < shotAges_.size(); ++i) {
+        const EnemyShot& shot = game.fx->enemyShots[i];
+        if (shotAges_[i] < kNoticeFrames || shot.type == 11 || shot.type == 13) continue;
         const float speed = shot.type == 5 ? 2.0f : 1.0f;
         for (int k = 1; k <= 3; ++k) {
             const float px = shot.x + shot.vx * speed * static_cast<float>(k);
@@ -165,6 +169,9 @@ void Pilot::decide(platform::seams::ScriptedInput& input) {
     fireBeat_ = (fireBeat_ + 1) % kFireBeat;
     input.mouseButton = lightning || fireBeat_ < kFireBeat / 2;
     if (!ship || !game.fx || ship->energy <= 0) return;
+    for (std::size_t i = 0; i < shotAges_.size(); ++i) {
+        shotAges_[i] = game.fx->enemyShots[i].life > 0 ? shotAges_[i] + 1 : 0;
+    }
 
     const float y = ship->difficulty == 2 ? ship->y : kCruiseY;
     // The pointer is where the last frame left it, moved back by the game where it had to.

@@ -3,8 +3,12 @@
 // and the bonuses, and answers with what a person could do with a mouse and two keys.
 #include "engine/platform/TestSeams.h"
 
+#include <array>
 #include <cstdint>
 #include <random>
+
+// Frames each enemy projectile record has been alive, as far as the pilot has watched it.
+using ShotAges = std::array<int, 300>;
 
 class Pilot {
 public:
@@ -22,6 +26,7 @@ private:
     bool hitImminent(float shipX, float shipY) const;
 
     std::minstd_rand reactions_;
+    ShotAges shotAges_{};
     // Frames into the current press-and-release of the fire button.
     int fireBeat_ = 0;
     // Frames the shield key stays held once the pilot has reacted.
