@@ -3,6 +3,7 @@
 #include "engine/audio/KSample.h"
 #include "engine/platform/SoundTestDevice.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/OggMutator.h"
 
 #include <vector>
 
@@ -29,4 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     soundtest::mix(out.data(), 1024);
     sample.stop();
     return 0;
+}
+
+// After the first byte the input is a sound file; Ogg pages keep their CRCs.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int) {
+    return mutateOggKeepingCrcs(data, size, maxSize, 1);
 }

@@ -2,6 +2,7 @@
 // halves of the stream buffer, rewinding at the end or on a broken packet.
 #include "engine/audio/MemoryImage.h"
 #include "engine/audio/OggDecoder.h"
+#include "fuzz/OggMutator.h"
 
 #include <vector>
 
@@ -35,4 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int) {
+    return mutateOggKeepingCrcs(data, size, maxSize, 0);
 }
