@@ -217,3 +217,29 @@ TEST_F(WeaponEffectTest, EggShadowsFollowTheEggsWobble) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WeaponEffectTest, WithoutShipOrSheetTheWeaponsStillFire) {
+    fx().spriteSheet = nullptr;
+    game.ship = nullptr;
+    AlienRecord alien{};
+    alien.power = 2;
+    fx().drawExhaust(10, 10, 1);
+    fx().drawFlame(10, 10, 1);
+    fx().fireCannon(&alien, 100, 100, 1);
+    fx().drawLaserColumn(100, 100);
+    fx().drawTwinLasers(&alien);
+    fx().drawEggShadows();
+    fx().spawnWorm();
+    for (int i = 0; i < 5; ++i) {
+        fx().updateEnemyShots();
+        fx().updateParticles();
+        fx().updatePraise();
+    }
+    EXPECT_EQ(alive(fx().enemyShots), 4);
+    EXPECT_TRUE(fx().worms[0].active);
+    game.ship = &ship();
+}
+
+} // namespace
