@@ -52,6 +52,7 @@ void Director::startRun() {
 }
 
 void Director::aimAtNextList() {
+    if (calm_) return;
     const int list = games_ % kLists;
     aim_ = {list / 3 + 1, list % 3 + 1, (games_ / kLists) % 3 + 1};
     ++games_;
@@ -119,7 +120,7 @@ void Director::frame(seams::ScriptedInput& input) {
     }
     ++framesHere_;
     const bool menus = now == Screen::menu || now == Screen::options || now == Screen::difficulty;
-    hands_.frame(input, menus ? 0.02 : 0.05);
+    hands_.frame(input, calm_ ? 0 : menus ? 0.02 : 0.05);
     switch (now) {
     case Screen::menu:
         menu(input);
@@ -244,7 +245,7 @@ seams::DialogInput Director::dialogTurn(const platform::DialogDescription& dialo
 void Director::planDialog(const platform::DialogDescription& dialog) {
     using Kind = seams::DialogInput::Kind;
     // Built backwards: the last choice first.
-    const int last = between(0, 99);
+    const int last = calm_ ? 0 : between(0, 99);
     if (last < 88) {
         dialogPlan_.push_back({Kind::returnKey});
     } else if (last < 94) {
@@ -256,7 +257,7 @@ void Director::planDialog(const platform::DialogDescription& dialog) {
     } else {
         dialogPlan_.push_back(clickOn(dialog.buttons[dialog.cancelButton].area));
     }
-    const int steps = between(0, 6);
+    const int steps = calm_ ? 0 : between(0, 6);
     for (int i = 0; i < steps; ++i) {
         switch (between(0, 6)) {
         case 0:

@@ -22,6 +22,10 @@ class Director {
 public:
     explicit Director(std::mt19937& random) : random_(random), hands_(random) {}
 
+    // Calm: no random presses and no chance decisions; straight into the first list's play,
+    // continuing after a loss.
+    void setCalm(bool calm) { calm_ = calm; }
+
     // A new program run: a fresh dialog plan.
     void startRun();
     const Aim& aim() const { return aim_; }
@@ -45,10 +49,11 @@ private:
     void tapAfter(platform::seams::ScriptedInput& input, std::uint16_t key);
     void planDialog(const platform::DialogDescription& dialog);
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
-    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    bool chance(double p) { return !calm_ && std::bernoulli_distribution(p)(random_); }
 
     std::mt19937& random_;
     Hands hands_;
+    bool calm_ = false;
     void aimAtNextList();
     int games_ = 0;
     long playsAimed_ = -1;

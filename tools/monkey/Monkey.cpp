@@ -247,6 +247,7 @@ void Monkey::report() {
 
 int Monkey::run() {
     installSeams();
+    director_.setCalm(options_.calm);
     input_.mouseX = 400;
     input_.mouseY = 300;
     input_.joystickPresent = true;

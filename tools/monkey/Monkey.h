@@ -9,6 +9,8 @@
 struct MonkeyOptions {
     std::uint32_t seed = 1;
     long frames = 100'000;
+    // No random presses: straight into the first list's play (see Director::setCalm).
+    bool calm = false;
     // A real window (SDL and OpenGL) instead of the headless back end.
     bool display = false;
     // The watchdog's patience, in seconds without a frame.

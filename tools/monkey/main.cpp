@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: oru-vek-monkey [--seed S] [--frames N] [--display] [--hang-seconds H]\n"
+    "usage: oru-vek-monkey [--seed S] [--frames N] [--calm] [--display] [--hang-seconds H]\n"
     "                      [--quit-at-frame F | --quit-on SCREEN --quit-after K]\n"
     "                      [--quit-by term|close]\n"
     "       oru-vek-monkey --save-storm [--saves N]\n"
@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "then reports the screens and level lists it went through.\n"
     "  --seed S          the random seed (1)\n"
     "  --frames N        frames in all (100000)\n"
+    "  --calm            no random presses: straight into the first list's play\n"
     "  --display         a real window instead of the headless back end\n"
     "  --hang-seconds H  the watchdog's patience without a frame (60)\n"
     "  --quit-at-frame F ask to quit at frame F and end there\n"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
             const std::string how = value ? argv[++i] : "";
             ok = how == "term" || how == "close";
             options.quitBySignal = how == "term";
+        } else if (arg == "--calm") {
+            options.calm = true;
         } else if (arg == "--display") {
             options.display = true;
         } else if (arg == "--save-storm") {
