@@ -2,6 +2,7 @@
 #include "tests/game/level/AlienScenario.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/ship/PlayerShip.h"
 #include "tests/game/level/AlienScenario.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
