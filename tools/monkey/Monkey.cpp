@@ -4,6 +4,7 @@
 #include "engine/display/KDisplay.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/DialogSeams.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/TestSeams.h"
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
@@ -162,8 +163,8 @@ void Monkey::maybeQuit() {
     if (!atFrame && !onScreen) return;
     quitSent_ = true;
     stop_ = true;
-    out_ << "quit: " << (options_.quitBySignal ? "SIGTERM" : "window closed") << " on the "
-         << screenName(screen) << " screen at frame " << frames_ << "\n";
+    out_ << "quit: " << (options_.quitBySignal ? "SIGTERM" : "window closed") << " at frame "
+         << frames_ << " (screen: " << screenName(screen) << ")\n";
     if (options_.quitBySignal) {
         std::raise(SIGTERM);
     } else if (theDisplay) {
@@ -195,8 +196,8 @@ void Monkey::watchStuck() {
         return;
     }
     if (++stuckFrames_ != options_.stuckFrames) return;
-    finding(std::string("stuck on the ") + screenName(screen) + " screen for " +
-            std::to_string(stuckFrames_) + " frames");
+    finding("stuck for " + std::to_string(stuckFrames_) + " frames (screen: " + screenName(screen) +
+            ")");
     stop_ = true;
     if (theDisplay) theDisplay->requestQuit();
 }
@@ -254,6 +255,8 @@ int Monkey::run() {
     while (!stop_ && frames_ < options_.frames) {
         const long framesBefore = frames_;
         runProgramOnce();
+        // A quit signal stays for the rest of the process.
+        if (platform::quitSignalled()) stop_ = true;
         // A run that never got past the dialog still moves on: the next one plans again.
         if (frames_ == framesBefore && runs_ > options_.frames) break;
     }

@@ -30,8 +30,10 @@ private:
 
 const char* screenName(Screen screen) {
     constexpr std::array<const char*, kScreenCount> names = {
-        "none", "start-up dialog", "driver page",     "main menu", "options", "difficulty",
-        "play", "pause",           "continue screen", "ending"};
+        "none",         "start-up dialog", "driver page",
+        "main menu",    "options screen",  "difficulty screen",
+        "play",         "pause screen",    "continue screen",
+        "ending screen"};
     return names[static_cast<int>(screen)];
 }
 

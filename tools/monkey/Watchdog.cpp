@@ -27,9 +27,9 @@ void Watchdog::watch() {
         lastBeats = beats;
         if (stillSeconds < seconds_) continue;
         std::fprintf(stderr,
-                     "oru-vek-monkey: hang: nothing moved for %d s on the %s screen, after "
-                     "frame %ld\n",
-                     seconds_, screenName(currentScreen()), frame_.load());
+                     "oru-vek-monkey: hang: nothing moved for %d s after frame %ld (screen: "
+                     "%s)\n",
+                     seconds_, frame_.load(), screenName(currentScreen()));
         std::fflush(stderr);
         std::_Exit(kHangExitCode);
     }
