@@ -154,7 +154,7 @@ TEST_F(RealControlsTest, MouseIsReadInWindowPixelsAlsoOutsideIt) {
 std::string ownXWindow() {
     const std::string search = "for i in 1 2 3 4 5 6 7 8; do w=$(xdotool search --pid " +
                                std::to_string(::getpid()) +
-                               " 2>/dev/null | head -1); [ -n \"$w\" ] && echo $w && break; done";
+                               " 2>/dev/null | head -1); [ -n \"$w\" ] && echo $w && break; sleep 0.1; done";
     std::string id;
     if (FILE* out = ::popen(search.c_str(), "r")) {
         for (int c; (c = std::fgetc(out)) != EOF && c != '\n';) id += static_cast<char>(c);
@@ -181,9 +181,9 @@ TEST_F(RealControlsTest, KeyQueryReadsTheLiveKeyboard) {
 
 // A window of 1000 x 700 shows the frame at (33, 0), 933 x 700, with bars left and right.
 TEST_F(RealControlsTest, PointerReadsInFramePixelsOverAScaledWindowAndItsBars) {
-    platform::resizeWindow(1000, 700);
     const std::string window = ownXWindow();
     ASSERT_FALSE(window.empty());
+    platform::resizeWindow(1000, 700);
     struct Case {
         int windowX, windowY, x, y;
     } cases[] = {{33, 0, 0, 0},
