@@ -274,7 +274,9 @@ TEST_F(AlienFireTest, TheLaserSightIsSixteenPixelsWide) {
             const unsigned green = (lit >> 8) & 0xff;
             const unsigned red = lit >> 16;
             EXPECT_GT(green, red) << aligned;
-            if (aligned) EXPECT_LT(red * 3, green) << "brighter green while aimed";
+            if (aligned) {
+                EXPECT_LT(red * 3, green) << "brighter green while aimed";
+            }
         }
         for (const int dx : {-10, 10}) EXPECT_EQ(display.pixel(428 + dx, 300), 0u) << dx;
     }

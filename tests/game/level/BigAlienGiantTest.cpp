@@ -137,7 +137,9 @@ TEST_F(BigAlienGiantTest, ThePhasesFollowEachOther) {
             ++frames;
         }
         EXPECT_EQ(alien.counter, c.next) << c.what;
-        if (c.frames > 0) EXPECT_EQ(frames, c.frames) << c.what;
+        if (c.frames > 0) {
+            EXPECT_EQ(frames, c.frames) << c.what;
+        }
     }
 }
 
@@ -247,7 +249,9 @@ TEST_F(BigAlienGiantTest, NoEggsFromASprayLowOnTheScreen) {
         waves.sprayTimer = 7;
         spray(alien, 6);
         for (const EnemyShot& shot : rig.fx().enemyShots) {
-            if (shot.life > 0) EXPECT_NE(shot.type, 8) << seed;
+            if (shot.life > 0) {
+                EXPECT_NE(shot.type, 8) << seed;
+            }
         }
     }
 }

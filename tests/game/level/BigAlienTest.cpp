@@ -114,8 +114,12 @@ TEST_F(BigAlienTest, TheSpinnersShotsByItsLife) {
         EXPECT_EQ(shot.type, type) << life;
         // Heading 192: the shot leaves the circle of 55 about (360, 160) low on the right.
         EXPECT_GT(shot.y, 160 + 50) << life;
-        if (type == 5) EXPECT_GT(shot.vy, 2.5f) << life;
-        if (type == 10) EXPECT_LE(shot.vy, -2) << "a mortar shot upward";
+        if (type == 5) {
+            EXPECT_GT(shot.vy, 2.5f) << life;
+        }
+        if (type == 10) {
+            EXPECT_LE(shot.vy, -2) << "a mortar shot upward";
+        }
     }
 }
 
