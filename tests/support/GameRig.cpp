@@ -9,8 +9,14 @@
 #include "game/ship/ShipState.h"
 
 #include <cstdlib>
+#include <cstring>
 
 GameRig::GameRig(unsigned seed) {
+    // No level from an earlier test: an empty record, as at program start.
+    releaseLayers(true);
+    LevelFileRecord& level = levelState.levelFile.record();
+    std::memset(&level, 0, sizeof level);
+    level.levelLength = kFreshLevelLength;
     game = GameState{};
     waves = WaveState{};
     shipState = ShipState{};
