@@ -337,31 +337,36 @@ void wormSegment(cairo_t* cr, const Box& b, Color color) {
     fillRadial(cr, cx(b) - 6, cy(b) - 6, radius(b) * 1.3, rgb(0xffffff), withAlpha(color, 0.7));
     cairo_new_path(cr);
 }
-void drawWormHead(cairo_t* cr, const Box& b) {
-    wormSegment(cr, b, rgb(0x30ffb0));
-    for (double side : {-1.0, 1.0}) {
-        ellipsePath(cr, cx(b) + side * 10, cy(b) - 8, 5, 6);
-        setColor(cr, rgb(0xff4020));
-        cairo_fill(cr);
-    }
+// The worm swims along its curve mouth first: the first segment is its rear end and the
+// last one, drawn open while it spits, its head. Segments face up in the sheet and are turned
+// to point back along the way they came, so a head's front is the bottom of its sprite.
+void drawWormRear(cairo_t* cr, const Box& b) {
+    ellipsePath(cr, cx(b), cy(b) + 4, b.width() / 2 - 10, b.height() / 2 - 10);
+    fillRadial(cr, cx(b) - 4, cy(b), radius(b), rgb(0xffffff), withAlpha(rgb(0x30ffb0), 0.7));
+    cairo_new_path(cr);
 }
 void drawWormBody(cairo_t* cr, const Box& b) {
     wormSegment(cr, b, rgb(0x20c090));
     ring(cr, {b.x1 + 8, b.y1 + 8, b.x2 - 8, b.y2 - 8}, rgb(0x60ffc0, 0.6), 1.5);
 }
-void drawWormTail(cairo_t* cr, const Box& b, bool open) {
+void drawWormHead(cairo_t* cr, const Box& b, bool open) {
     wormSegment(cr, b, rgb(0x20a080));
+    for (double side : {-1.0, 1.0}) {
+        ellipsePath(cr, cx(b) + side * 11, cy(b) - 4, 5, 6);
+        setColor(cr, rgb(0xff4020));
+        cairo_fill(cr);
+    }
     if (!open) return;
-    ellipsePath(cr, cx(b), cy(b) + 10, 12, 9);
+    ellipsePath(cr, cx(b), cy(b) + 12, 12, 8);
     setColor(cr, rgb(0xff3060));
     cairo_fill(cr);
-    paintGlow(cr, cx(b), cy(b) + 10, 10, rgb(0xffe040));
+    paintGlow(cr, cx(b), cy(b) + 12, 10, rgb(0xffe040));
 }
-void drawTailClosed(cairo_t* cr, const Box& b) {
-    drawWormTail(cr, b, false);
+void drawHeadClosed(cairo_t* cr, const Box& b) {
+    drawWormHead(cr, b, false);
 }
-void drawTailOpen(cairo_t* cr, const Box& b) {
-    drawWormTail(cr, b, true);
+void drawHeadOpen(cairo_t* cr, const Box& b) {
+    drawWormHead(cr, b, true);
 }
 
 struct Sprite {
@@ -418,10 +423,10 @@ constexpr Sprite kSprites[] = {
     {{63, 259, 80, 276}, "e14", drawSpikeBall},
     {{204, 132, 241, 170}, "exhaust", drawExhaust},
     {{222, 20, 252, 71}, "column", drawLaserColumn},
-    {{363, 168, 418, 231}, "worm head", drawWormHead},
+    {{363, 168, 418, 231}, "worm rear", drawWormRear},
     {{363, 250, 416, 309}, "worm body", drawWormBody},
-    {{363, 327, 418, 391}, "tail", drawTailClosed},
-    {{418, 327, 473, 391}, "tail open", drawTailOpen},
+    {{363, 327, 418, 391}, "worm head", drawHeadClosed},
+    {{418, 327, 473, 391}, "head open", drawHeadOpen},
 };
 
 bool makeWeapons(Output& out) {
