@@ -3,7 +3,8 @@
 # prints each run's report. Exit 0 when every run ended with 0.
 #   tools/monkey/seeds.sh BUILD FRAMES SEED... [-- monkey arguments]
 #   e.g. tools/monkey/seeds.sh build-monkey-asan 100000 1 2 3 4 5
-# PARALLEL (3) runs at once; MONKEY_WRAP (e.g. "xvfb-run -a ...") goes before each run.
+# PARALLEL (3) runs at once; with XVFB=1 each run gets a virtual display of its own (for
+# --display).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
@@ -21,8 +22,9 @@ run_seed() {
     shift
     program_folder "$build" "$work/$seed"
     local start=$SECONDS
-    # shellcheck disable=SC2086
-    ${MONKEY_WRAP:-} "$work/$seed/oru-vek-monkey" --seed "$seed" --frames "$frames" "$@" \
+    local wrap=()
+    [ "${XVFB:-0}" = 1 ] && wrap=(xvfb-run -a -s "-screen 0 1024x768x24")
+    "${wrap[@]}" "$work/$seed/oru-vek-monkey" --seed "$seed" --frames "$frames" "$@" \
         > "$work/$seed.log" 2>&1
     echo "$? $((SECONDS - start))" > "$work/$seed.status"
 }
