@@ -27,6 +27,7 @@ run_seed() {
     "${wrap[@]}" "$work/$seed/oru-vek-monkey" --seed "$seed" --frames "$frames" "$@" \
         > "$work/$seed.log" 2>&1
     echo "$? $((SECONDS - start))" > "$work/$seed.status"
+    rm -rf "${work:?}/$seed"
 }
 running=0
 for seed in "${seeds[@]}"; do

@@ -22,9 +22,14 @@ baseline=1201
 files=$(cd "$build" && { find data -type f ! -name '*.stt' | sort; \
     printf '%s\n' data/fullscreen.stt data/gamepad.stt preferences.raw; } | awk "NR % $every == 1 || $every == 1")
 
-# Random bytes that the same file and break always get again.
+# Random bytes, the same for the same file each time where openssl is at hand.
 random_bytes() {
-    openssl enc -aes-128-ctr -pass "pass:$1" -nosalt -pbkdf2 < /dev/zero 2> /dev/null | head -c "$2"
+    if command -v openssl > /dev/null; then
+        openssl enc -aes-128-ctr -pass "pass:$1" -nosalt -pbkdf2 < /dev/zero 2> /dev/null |
+            head -c "$2"
+    else
+        head -c "$2" /dev/urandom
+    fi
 }
 
 break_file() {
