@@ -22,9 +22,11 @@ class Director {
 public:
     explicit Director(std::mt19937& random) : random_(random), hands_(random) {}
 
-    // Calm: no random presses and no chance decisions; straight into the first list's play,
+    // Calm: no random presses and no chance decisions; straight into the aimed list's play,
     // continuing after a loss.
     void setCalm(bool calm) { calm_ = calm; }
+    // The list a calm run plays.
+    void setAim(const Aim& aim) { aim_ = aim; }
 
     // A new program run: a fresh dialog plan.
     void startRun();

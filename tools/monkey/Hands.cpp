@@ -25,9 +25,12 @@ constexpr int kWhatCount = kJoyButtonFirst + kJoyButtons;
 void Hands::frame(platform::seams::ScriptedInput& input, double eagerness) {
     for (Press& held : held_) held.framesLeft -= 1;
     std::erase_if(held_, [](const Press& held) { return held.framesLeft <= 0; });
-    if (std::bernoulli_distribution(eagerness)(random_)) press(input);
-    if (between(0, 30) == 0) moveMouse(input);
-    if (input.joystickPresent && between(0, 20) == 0) moveStick(input);
+    // Still hands only let go.
+    if (eagerness > 0) {
+        if (std::bernoulli_distribution(eagerness)(random_)) press(input);
+        if (between(0, 30) == 0) moveMouse(input);
+        if (input.joystickPresent && between(0, 20) == 0) moveStick(input);
+    }
     apply(input);
 }
 

@@ -12,7 +12,8 @@ public:
     explicit Hands(std::mt19937& random) : random_(random) {}
 
     // One frame: lets go of what has been held long enough and presses something new now
-    // and then. `eagerness` is the chance per frame of a new press.
+    // and then. `eagerness` is the chance per frame of a new press; at 0 nothing is pressed
+    // or moved.
     void frame(platform::seams::ScriptedInput& input, double eagerness);
     // Lets go of everything, as a person does while the game waits for a release.
     void letGo(platform::seams::ScriptedInput& input);

@@ -249,6 +249,8 @@ void Monkey::report() {
 int Monkey::run() {
     installSeams();
     director_.setCalm(options_.calm);
+    const int list = options_.calmList - 1;
+    director_.setAim({list / 3 + 1, list % 3 + 1, 2});
     input_.mouseX = 400;
     input_.mouseY = 300;
     input_.joystickPresent = true;

@@ -9,8 +9,10 @@
 struct MonkeyOptions {
     std::uint32_t seed = 1;
     long frames = 100'000;
-    // No random presses: straight into the first list's play (see Director::setCalm).
+    // No random presses: straight into the play of list `calmList` (1..6: scene 1 eagle,
+    // tiger, dragon, then scene 2's; see Director::setCalm).
     bool calm = false;
+    int calmList = 1;
     // A real window (SDL and OpenGL) instead of the headless back end.
     bool display = false;
     // The watchdog's patience, in seconds without a frame.

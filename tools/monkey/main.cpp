@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: oru-vek-monkey [--seed S] [--frames N] [--calm] [--display] [--hang-seconds H]\n"
+    "usage: oru-vek-monkey [--seed S] [--frames N] [--calm [--list L]] [--display]\n"
+    "                      [--hang-seconds H]\n"
     "                      [--quit-at-frame F | --quit-on SCREEN --quit-after K]\n"
     "                      [--quit-by term|close]\n"
     "       oru-vek-monkey --save-storm [--saves N]\n"
@@ -19,7 +20,8 @@ constexpr const char* kUsage =
     "then reports the screens and level lists it went through.\n"
     "  --seed S          the random seed (1)\n"
     "  --frames N        frames in all (100000)\n"
-    "  --calm            no random presses: straight into the first list's play\n"
+    "  --calm            no random presses: straight into the play of one list,\n"
+    "  --list L          list L: 1..3 scene 1 eagle, tiger, dragon; 4..6 scene 2's (1)\n"
     "  --display         a real window instead of the headless back end\n"
     "  --hang-seconds H  the watchdog's patience without a frame (60)\n"
     "  --quit-at-frame F ask to quit at frame F and end there\n"
@@ -94,6 +96,9 @@ int main(int argc, char** argv) {
             options.quitBySignal = how == "term";
         } else if (arg == "--calm") {
             options.calm = true;
+        } else if (arg == "--list") {
+            ok = numberIn(1, 6);
+            options.calmList = static_cast<int>(number);
         } else if (arg == "--display") {
             options.display = true;
         } else if (arg == "--save-storm") {

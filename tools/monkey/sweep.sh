@@ -2,7 +2,8 @@
 # The corrupt-data sweep: for every file of the build's data folder in turn (and the start-up
 # settings and the preferences beside it), the calm monkey runs the game headless with that
 # file missing, cut to half and replaced by random bytes of the same size, through the menu
-# into a few hundred frames of the first list. Each run must end with 0 and a clean report,
+# into a few hundred frames of a list's first level: the list the file belongs to, with a
+# level file made that list's first level; the first list for every other file. Each run must end with 0 and a clean report,
 # no sanitizer finding, and best scores no lower than before. Prints one line per run (file,
 # break, outcome) and a table of the outcomes by file at the end.
 #   tools/monkey/sweep.sh BUILD [EVERY]     EVERY: only every EVERY-th file (a sample)
@@ -46,6 +47,26 @@ break_file() {
     esac
 }
 
+# The list a file belongs to (1..6), or 1.
+list_of() {
+    local scene difficulty
+    case $1 in data/levels/scene[12]/*/*) ;; *) echo 1; return ;; esac
+    scene=${1#data/levels/scene}
+    scene=${scene%%/*}
+    difficulty=$(echo "$1" | cut -d/ -f4)
+    case $difficulty in eagle) difficulty=1 ;; tiger) difficulty=2 ;; *) difficulty=3 ;; esac
+    echo $(((scene - 1) * 3 + difficulty))
+}
+
+# Makes a level file the first level of its list (a new list file: the build's is linked).
+first_level() {
+    local dir=$1 file=$2 list
+    case $file in data/levels/scene[12]/*/*.lvl) ;; *) return ;; esac
+    list=$dir/$(dirname "$file")/levels.ini
+    # The game takes slashes as well as backslashes in data names.
+    sed "s|^L1=.*|L1=$file\r|" "$list" > "$list.new" && mv "$list.new" "$list"
+}
+
 best_scores_kept() {
     local file=$1/preferences.raw
     [ "$(stat -c %s "$file" 2> /dev/null)" = 84 ] || return 1
@@ -59,8 +80,10 @@ sweep_one() {
     local dir=$work/run$slot log=$work/run$slot.log
     program_folder "$build" "$dir"
     (cd "$dir" && ./oru-vek-monkey --save-storm --saves 1) > /dev/null 2>&1
+    first_level "$dir" "$file"
     break_file "$dir/$file" "$how"
-    (cd "$dir" && ./oru-vek-monkey --calm --frames "$frames") > "$log" 2>&1
+    (cd "$dir" && ./oru-vek-monkey --calm --list "$(list_of "$file")" --frames "$frames") \
+        > "$log" 2>&1
     local code=$? verdict=ok problems=""
     grep -qE 'ERROR: |runtime error|SUMMARY: ' "$log" && problems+=" sanitizer;"
     [ "$code" -eq 0 ] || problems+=" exit $code;"
@@ -71,7 +94,7 @@ sweep_one() {
     fi
     [ -n "$problems" ] && verdict=FAIL
     local outcome
-    if grep -qE '^  scene 1 eagle: levels 1' "$log"; then
+    if grep -qE '^  scene [12] [a-z]+: levels 1' "$log"; then
         outcome="plays"
     elif grep -qE '^  ending: [1-9]' "$log"; then
         outcome="no level: the ending at once"
