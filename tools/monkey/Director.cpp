@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace seams = platform::seams;
 
@@ -89,12 +90,15 @@ void Director::enter(Screen screen) {
     case Screen::play:
         playFrames_ = 0;
         level_ = 0;
+        // Most games end by giving up after a while, so that a run goes through many lists;
+        // the others go on to the ending or a lost game.
+        gameFrames_ = chance(0.4) ? std::numeric_limits<int>::max() : between(6000, 20000);
         break;
     case Screen::pause:
         actAt_ = between(5, 300);
         break;
     case Screen::continueScreen:
-        giveUp_ = chance(0.3);
+        giveUp_ = chance(0.3) || playFrames_ > gameFrames_;
         actAt_ = between(25, 400);
         break;
     case Screen::ending:
@@ -218,7 +222,9 @@ void Director::play(seams::ScriptedInput& input) {
     input.mouseY += std::clamp(steerY_ - input.mouseY, -8, 8);
     if ((playFrames_ / 40) % 5 != 0) hold(input, kSpace);
     if (chance(1.0 / 3000)) hold(input, kP);
-    if (chance(1.0 / 8000)) hold(input, kEscape);
+    if (chance(1.0 / 8000) || (playFrames_ > gameFrames_ && playFrames_ % 200 == 0)) {
+        hold(input, kEscape);
+    }
     // A big alien still flying holds the level, so a skip is tried again later.
     if (playFrames_ == skipAt_) {
         hold(input, kL);

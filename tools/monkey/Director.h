@@ -69,6 +69,7 @@ private:
     std::vector<Click> clicks_;
     bool giveUp_ = false;
     int playFrames_ = 0;
+    int gameFrames_ = 0;
     int level_ = 0;
     int skipAt_ = -1;
     // The level whose skip a big alien held up.
