@@ -1,0 +1,84 @@
+#include "benchmarks/frame/Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+
+constexpr double kFrameMs = 14;
+constexpr double kPacingTolerance = 0.2;
+
+template <typename Field> std::vector<double> column(const RunResult& result, Field field) {
+    std::vector<double> values;
+    for (const FrameSample& frame : result.frames) values.push_back(field(frame));
+    return values;
+}
+
+void line(std::ostream& out, const char* format, auto... values) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, values...);
+    out << text;
+}
+
+} // namespace
+
+Statistics statistics(std::vector<double> values) {
+    Statistics s;
+    if (values.empty()) return s;
+    std::sort(values.begin(), values.end());
+    const double n = static_cast<double>(values.size());
+    s.mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
+    double squares = 0;
+    for (double v : values) squares += (v - s.mean) * (v - s.mean);
+    s.sd = std::sqrt(squares / n);
+    s.median = values[values.size() / 2];
+    s.p99 = values[static_cast<std::size_t>(0.99 * (n - 1))];
+    s.worst = values.back();
+    return s;
+}
+
+void printFrameHeader(std::ostream& out) {
+    out << "| scene | mode | frames | mean ms | median ms | p99 ms | worst ms | draw calls | "
+           "texture binds | state changes | allocations (worst frame) | objects |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+void printFrameLine(std::ostream& out, const char* scene, const char* mode,
+                    const RunResult& result) {
+    const Statistics time =
+        statistics(column(result, [](const FrameSample& f) { return f.workMs; }));
+    auto mean = [&](auto field) { return statistics(column(result, field)).mean; };
+    const double draws = mean([](const FrameSample& f) { return double(f.counts.drawCalls); });
+    const double binds = mean([](const FrameSample& f) { return double(f.counts.textureBinds); });
+    const double states = mean([](const FrameSample& f) { return double(f.counts.stateChanges); });
+    const double objects = mean([](const FrameSample& f) { return double(f.objects); });
+    const Statistics allocations = statistics(
+        column(result, [](const FrameSample& f) { return double(f.counts.allocations); }));
+    line(
+        out,
+        "| %s | %s | %zu | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %.2f (%.0f) | %.0f |\n",
+        scene, mode, result.frames.size(), time.mean, time.median, time.p99, time.worst, draws,
+        binds, states, allocations.mean, allocations.worst, objects);
+}
+
+void printPacing(std::ostream& out, const char* load, const RunResult& paced,
+                 const RunResult& unpaced) {
+    const std::vector<double> intervals =
+        column(paced, [](const FrameSample& f) { return f.intervalMs; });
+    const Statistics s = statistics(intervals);
+    const auto onTime = std::count_if(intervals.begin(), intervals.end(), [](double ms) {
+        return std::abs(ms - kFrameMs) <= kPacingTolerance;
+    });
+    const auto late = std::count_if(intervals.begin(), intervals.end(),
+                                    [](double ms) { return ms > 2 * kFrameMs; });
+    const double frames = static_cast<double>(std::max<std::size_t>(1, intervals.size()));
+    const double unpacedFrames =
+        static_cast<double>(std::max<std::size_t>(1, unpaced.frames.size()));
+    const double waitMs =
+        (paced.mainThreadSeconds / frames - unpaced.mainThreadSeconds / unpacedFrames) * 1000;
+    line(out, "| %s | %zu | %.3f | %.3f | %.3f | %.1f %% | %ld | %.1f %% |\n", load,
+         intervals.size(), s.mean, s.sd, s.worst, 100.0 * static_cast<double>(onTime) / frames,
+         static_cast<long>(late), 100 * waitMs / kFrameMs);
+}

@@ -1,0 +1,159 @@
+#include "benchmarks/frame/Runner.h"
+
+#include "engine/display/KDisplay.h"
+#include "engine/graphics/GlyphTables.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/OpenGL.h"
+#include "engine/system/Paths.h"
+#include "game/app/AppState.h"
+#include "game/app/Game.h"
+#include "game/app/GameState.h"
+#include "game/app/Music.h"
+#include "game/app/Screens.h"
+#include "game/app/SoundBank.h"
+#include "game/fx/FxState.h"
+#include "game/level/KamikazePath.h"
+#include "game/level/LevelState.h"
+#include "game/level/WaveRuntime.h"
+#include "game/level/WaveState.h"
+#include "game/ship/ShipState.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <sys/resource.h>
+
+namespace seams = platform::seams;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double mainThreadSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The program's state as a fresh start leaves it, with the scene's difficulty.
+void prepareApp(const Scene& scene) {
+    theApp = AppState{};
+    theApp.preferences.scene = 1;
+    theApp.preferences.difficulty = static_cast<std::int16_t>(scene.difficulty);
+    theApp.preferences.skill = 2;
+    theApp.gameFont =
+        std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
+    theApp.pointerPicture = std::make_unique<KGraphic>();
+    theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
+    loadSoundBank();
+    game = GameState{};
+    waves = WaveState{};
+    shipState = ShipState{};
+    fxState = FxState{};
+}
+
+void releaseApp() {
+    stopMusic();
+    freeSoundBank();
+    theApp.pointerPicture.reset();
+    theApp.gameFont.reset();
+}
+
+// The frame hook's side: the end of one frame and the start of the next.
+class FrameMeter {
+public:
+    FrameMeter(const Scene& scene, const RunOptions& options, RunResult& result)
+        : scene_(scene), options_(options), result_(result) {
+        result_.frames.reserve(static_cast<std::size_t>(options.frames));
+    }
+
+    void frameEnded(seams::ScriptedInput& input) {
+        if (options_.mode == Mode::drawing) glFinish();
+        const Clock::time_point end = Clock::now();
+        const Counts counts = readCounts();
+        // A screen may draw one more frame before it sees the quit.
+        if (theDisplay->isQuitRequested()) return;
+        if (frame_ == scene_.warmupFrames) {
+            result_.mainThreadSeconds = -mainThreadSeconds();
+            firstEnd_ = end;
+        } else if (frame_ > scene_.warmupFrames) {
+            result_.frames.push_back({milliseconds(end - workStart_), milliseconds(end - lastEnd_),
+                                      counts - workCounts_, objectsOnScreen()});
+        }
+        lastEnd_ = end;
+        ++frame_;
+        const bool done = static_cast<int>(result_.frames.size()) >= options_.frames;
+        const bool levelOver = !scene_.menu && game.gameComplete;
+        if ((done || levelOver) && !theDisplay->isQuitRequested()) {
+            result_.mainThreadSeconds += mainThreadSeconds();
+            result_.wallSeconds = std::chrono::duration<double>(end - firstEnd_).count();
+            theDisplay->requestQuit();
+        }
+        scene_.step(frame_, input);
+        workCounts_ = readCounts();
+        workStart_ = Clock::now();
+    }
+
+private:
+    const Scene& scene_;
+    const RunOptions& options_;
+    RunResult& result_;
+    int frame_ = 0;
+    Clock::time_point firstEnd_;
+    Clock::time_point lastEnd_;
+    Clock::time_point workStart_;
+    Counts workCounts_;
+};
+
+} // namespace
+
+RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptions& options) {
+    RunResult result;
+    seams::ScriptedInput input;
+    input.mouseX = 400;
+    input.mouseY = 430;
+    std::uint32_t now = 1;
+    seams::resetAll();
+    seams::setPacingEnabled(options.paced);
+    seams::setAlwaysForeground(true);
+    seams::setMessageBoxSink([](const std::string& caption, const std::string& text) {
+        std::cerr << "message box: " << caption << ": " << text << "\n";
+    });
+    if (!options.paced) {
+        seams::setClock([&] { return now; }, [&](std::uint32_t ms) { now += ms; });
+    }
+    seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
+
+    platform::chooseBackend(options.mode == Mode::simulation ? platform::Backend::headless
+                                                             : platform::Backend::sdl);
+    auto display = std::make_unique<KDisplay>();
+    theDisplay = display.get();
+    display->createWindow(800, 600, 16, true, "Oru-Vek bench");
+    setProgramFolder(folder.root().c_str());
+    prepareApp(scene);
+    FrameMeter meter(scene, options, result);
+    seams::setFrameHook([&] {
+        if (!options.paced) now += KDisplay::kFrameInterval;
+        meter.frameEnded(input);
+    });
+    if (scene.menu) {
+        runMainMenu();
+    } else {
+        folder.writeList(scene.difficulty, scene.level);
+        loadKamikazePaths(levelState.kamikaze);
+        clearFreeAliens();
+        playGame(scene.difficulty);
+    }
+    releaseApp();
+    display.reset();
+    theDisplay = nullptr;
+    seams::resetAll();
+    platform::chooseBackend(platform::Backend::sdl);
+    return result;
+}

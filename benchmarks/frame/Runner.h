@@ -1,0 +1,33 @@
+#pragma once
+// Runs one scene in the real game loop and measures every frame from its frame hook.
+#include "benchmarks/frame/Counters.h"
+#include "benchmarks/frame/Scenes.h"
+
+#include <vector>
+
+// simulation: the headless back end (no drawing at all); drawing: the window with OpenGL,
+// every frame finished with glFinish before it counts as done.
+enum class Mode { simulation, drawing };
+
+struct RunOptions {
+    Mode mode = Mode::simulation;
+    int frames = 300;
+    // Paced frames on the real clock; otherwise unpaced on a clock that steps 14 ms a frame.
+    bool paced = false;
+};
+
+struct FrameSample {
+    double workMs = 0;     // the frame's own work, the scene's scripting left out
+    double intervalMs = 0; // from the previous frame's end to this one's
+    Counts counts;
+    int objects = 0;
+};
+
+struct RunResult {
+    std::vector<FrameSample> frames;
+    // The main thread's processor time and the wall time over the measured frames.
+    double mainThreadSeconds = 0;
+    double wallSeconds = 0;
+};
+
+RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptions& options);

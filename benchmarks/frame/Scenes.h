@@ -1,0 +1,40 @@
+#pragma once
+// The fixed scenes the benchmark plays: the main menu, a calm level, the busiest moment of
+// the shipped lists and the worst case the pools allow.
+#include "benchmarks/frame/BenchFolder.h"
+#include "engine/platform/TestSeams.h"
+
+#include <functional>
+#include <string>
+
+struct Scene {
+    std::string name;
+    bool menu = false;
+    int difficulty = 1;
+    LevelEntry level;
+    // Frames played before the measured ones.
+    int warmupFrames = 0;
+    // Scripts the input of the next frame and tops up what the scene keeps full. It runs
+    // between two frames, outside the timing and the counts.
+    std::function<void(int frame, platform::seams::ScriptedInput& input)> step;
+};
+
+// A shipped level and the frame of its densest moment under the sweeping flight.
+struct BusiestMoment {
+    int scene = 1;
+    int difficulty = 1;
+    int level = 1;
+    int frame = 0;
+    int objects = 0;
+};
+
+Scene menuScene();
+Scene calmScene(const BenchFolder& folder);
+// Measured frames centred on the moment.
+Scene busyScene(const BenchFolder& folder, const BusiestMoment& moment, int frames);
+Scene worstScene(const BenchFolder& folder);
+// A whole shipped level flown from its start, for the search of the busiest moment.
+Scene shippedLevelScene(const BenchFolder& folder, int scene, int difficulty, int n);
+
+// Aliens, projectiles, shots and effects alive now.
+int objectsOnScreen();

@@ -1,0 +1,172 @@
+// oru-vek-bench: the real game's frames on fixed scenes, simulated headless and drawn in a
+// window, with their draw calls, texture binds and allocations, and the pacing of the paced
+// game idle and with every other core busy. docs/performance.md shows the figures.
+#include "benchmarks/frame/BenchFolder.h"
+#include "benchmarks/frame/Report.h"
+#include "benchmarks/frame/Runner.h"
+#include "benchmarks/frame/Scenes.h"
+#include "engine/system/Paths.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Found with --search: the densest frame of all shipped levels under the sweeping flight.
+constexpr BusiestMoment kBusiest{2, 3, 11, 2854, 1105};
+constexpr int kPacingFrames = 2000;
+
+struct Options {
+    int frames = 300;
+    bool search = false;
+    bool pacing = true;
+    bool drawing = true;
+    // Only the scenes whose name starts with this.
+    std::string scene;
+};
+
+void usage() {
+    std::cout << "usage: oru-vek-bench [--frames N] [--scene NAME] [--no-pacing] [--no-drawing]\n"
+                 "                     [--search]\n"
+                 "Plays fixed scenes of the real game (pacing off, fixed seed and clock) and\n"
+                 "prints per frame: time, draw calls, texture binds, state changes, heap\n"
+                 "allocations; then the paced game's frame intervals idle and under load.\n"
+                 "Drawing needs an X display (run it under xvfb-run).\n"
+                 "  --frames N    measured frames per scene (300)\n"
+                 "  --scene NAME  only the scenes whose name starts with NAME (main, calm,\n"
+                 "                busy, worst)\n"
+                 "  --no-pacing   leave out the pacing runs (about two minutes)\n"
+                 "  --no-drawing  simulation only, no window\n"
+                 "  --search      play every shipped level and print its densest frame\n";
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            options.frames = std::atoi(argv[++i]);
+        } else if (arg == "--scene" && i + 1 < argc) {
+            options.scene = argv[++i];
+        } else if (arg == "--search") {
+            options.search = true;
+        } else if (arg == "--no-pacing") {
+            options.pacing = false;
+        } else if (arg == "--no-drawing") {
+            options.drawing = false;
+            options.pacing = false;
+        } else {
+            return false;
+        }
+    }
+    return options.frames > 0;
+}
+
+void search(const BenchFolder& folder) {
+    BusiestMoment best;
+    for (int scene = 1; scene <= 2; ++scene) {
+        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+            for (int n = 1; n <= folder.shippedLevelCount(scene, difficulty); ++n) {
+                const Scene level = shippedLevelScene(folder, scene, difficulty, n);
+                const RunResult result = runScene(level, folder, {Mode::simulation, 20000});
+                BusiestMoment moment{scene, difficulty, n, 0, 0};
+                for (std::size_t f = 0; f < result.frames.size(); ++f) {
+                    if (result.frames[f].objects > moment.objects) {
+                        moment.objects = result.frames[f].objects;
+                        moment.frame = static_cast<int>(f) + 1;
+                    }
+                }
+                std::cout << level.name << ": " << result.frames.size() << " frames, densest "
+                          << moment.objects << " objects at frame " << moment.frame << std::endl;
+                if (moment.objects > best.objects) best = moment;
+            }
+        }
+    }
+    std::cout << "busiest: {" << best.scene << ", " << best.difficulty << ", " << best.level << ", "
+              << best.frame << ", " << best.objects << "}\n";
+}
+
+// Keeps every other core spinning while it lives.
+class Load {
+public:
+    Load() {
+        const unsigned others = std::max(1u, std::thread::hardware_concurrency()) - 1;
+        for (unsigned i = 0; i < others; ++i) {
+            spinners_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+        }
+    }
+    ~Load() {
+        stop_ = true;
+        for (std::thread& spinner : spinners_) spinner.join();
+    }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+    std::size_t threads() const { return spinners_.size(); }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one;
+    in >> one;
+    return one;
+}
+
+void pacing(const BenchFolder& folder) {
+    Scene calm = calmScene(folder);
+    std::cout << "\nPacing of " << calm.name << ", " << kPacingFrames
+              << " frames (load average before: " << loadAverage() << ")\n\n"
+              << "| load | frames | mean ms | sd ms | worst ms | within 0.2 ms of 14 | "
+                 "late by a frame | wait, share of a core |\n|---|---|---|---|---|---|---|---|\n";
+    const RunResult unpaced = runScene(calm, folder, {Mode::drawing, kPacingFrames, false});
+    const RunResult idle = runScene(calm, folder, {Mode::drawing, kPacingFrames, true});
+    printPacing(std::cout, "as found", idle, unpaced);
+    Load load;
+    const RunResult busy = runScene(calm, folder, {Mode::drawing, kPacingFrames, true});
+    const std::string others = std::to_string(load.threads()) + " spinning threads";
+    printPacing(std::cout, others.c_str(), busy, unpaced);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        usage();
+        return 2;
+    }
+    findExecutableFolder();
+    const BenchFolder folder(std::filesystem::path(programFolder()) / "data");
+    if (options.search) {
+        search(folder);
+        return 0;
+    }
+    const std::vector<Scene> scenes = {menuScene(), calmScene(folder),
+                                       busyScene(folder, kBusiest, options.frames),
+                                       worstScene(folder)};
+    std::cout << "Frames of the real game, " << options.frames
+              << " measured per scene (load average before: " << loadAverage() << ")\n\n";
+    printFrameHeader(std::cout);
+    for (const Scene& scene : scenes) {
+        if (!scene.name.starts_with(options.scene)) continue;
+        const RunResult simulated = runScene(scene, folder, {Mode::simulation, options.frames});
+        printFrameLine(std::cout, scene.name.c_str(), "simulation", simulated);
+        if (!options.drawing) continue;
+        const RunResult drawn = runScene(scene, folder, {Mode::drawing, options.frames});
+        printFrameLine(std::cout, scene.name.c_str(), "drawing + glFinish", drawn);
+    }
+    if (options.pacing) pacing(folder);
+    return 0;
+}
