@@ -56,7 +56,8 @@ void fadeScreen(float from, float step) {
 }
 
 void toggleFullScreen() {
-    theApp.fullScreenToggle = !theApp.fullScreenToggle;
+    // From what the display shows: Alt+Enter may have switched it since the last F.
+    theApp.fullScreenToggle = !theDisplay->isFullScreen();
     theDisplay->setFullScreen(theApp.fullScreenToggle);
     waitWhile([] { return KControls::isKeyDown(keys::kF); });
 }

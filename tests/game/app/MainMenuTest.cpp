@@ -119,6 +119,19 @@ TEST_F(MainMenuTest, FSwitchesBetweenWindowAndFullScreen) {
     EXPECT_EQ(modes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(MainMenuTest, FSwitchesFromWhatTheDisplayShowsAfterAltEnter) {
+    test.display().setFullScreen(true); // as Alt+Enter does, behind the menu's back
+    bool fullScreenAfterF = true;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        if (m == 12) ScreenScript::hold(input, {usb::kF});
+        if (m == 13) fullScreenAfterF = test.display().isFullScreen();
+        if (m == 20) ScreenScript::hold(input, {usb::kReturn});
+    });
+    runMainMenu();
+    EXPECT_FALSE(fullScreenAfterF);
+}
+
 TEST_F(MainMenuTest, ThePointerOutsideTheScreenShowsTheSystemPointer) {
     theApp.pointerPicture = std::make_unique<KGraphic>();
     theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
