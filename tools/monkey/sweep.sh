@@ -96,7 +96,7 @@ sweep_one() {
     local outcome
     if grep -qE '^  scene [12] [a-z]+: levels 1' "$log"; then
         outcome="plays"
-    elif grep -qE '^  ending: [1-9]' "$log"; then
+    elif grep -qE '^  ending screen: [1-9]' "$log"; then
         outcome="no level: the ending at once"
     elif grep -qE '^  play: [1-9]' "$log"; then
         outcome="no level played"
