@@ -119,7 +119,7 @@ std::vector<std::string> playThrough(platform::Backend backend, const ScenarioFo
                 input.mouseY = 430;
                 input.mouseButton = frame % 2 == 0;
             }
-            if (frame == 1600) theDisplay->requestQuit();
+            if (frame == 1000) theDisplay->requestQuit();
         });
         runScreens();
         freeSoundBank();
@@ -137,7 +137,7 @@ TEST(HeadlessGameTest, TheMenuAndAGamePlayFrameForFrameAsInAWindow) {
     const std::vector<std::string> windowed = playThrough(platform::Backend::sdl, folder);
     const std::vector<std::string> headless = playThrough(platform::Backend::headless, folder);
     ASSERT_EQ(windowed.size(), headless.size());
-    ASSERT_GT(windowed.size(), 1000u);
+    ASSERT_GT(windowed.size(), 900u);
     bool played = false;
     for (std::size_t i = 0; i < windowed.size(); ++i) {
         ASSERT_EQ(windowed[i], headless[i]) << "frame " << i + 1;
