@@ -35,7 +35,9 @@ void ordinaryBlending() {
 } // namespace
 
 void KGraphic::bindTexture() const {
-    disableTextures();
+    // Only the other target is switched off: switching this one off and on again would have
+    // the driver check its texture state afresh for every quad of a run from one picture.
+    glDisable(target_ == GL_TEXTURE_2D ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D);
     glEnable(target_);
     glBindTexture(target_, texture_);
 }
