@@ -111,7 +111,13 @@ private:
     Counts workCounts_;
 };
 
+std::string renderer;
+
 } // namespace
+
+const std::string& rendererName() {
+    return renderer;
+}
 
 RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptions& options) {
     RunResult result;
@@ -135,6 +141,13 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
     auto display = std::make_unique<KDisplay>();
     theDisplay = display.get();
     display->createWindow(800, 600, 16, true, "Oru-Vek bench");
+    if (options.mode == Mode::drawing) {
+        auto text = [](GLenum name) {
+            const auto* chars = reinterpret_cast<const char*>(glGetString(name));
+            return std::string(chars ? chars : "?");
+        };
+        renderer = text(GL_RENDERER) + ", OpenGL " + text(GL_VERSION);
+    }
     setProgramFolder(folder.root().c_str());
     prepareApp(scene);
     FrameMeter meter(scene, options, result);

@@ -3,6 +3,7 @@
 #include "benchmarks/frame/Counters.h"
 #include "benchmarks/frame/Scenes.h"
 
+#include <string>
 #include <vector>
 
 // simulation: the headless back end (no drawing at all); drawing: the window with OpenGL,
@@ -29,5 +30,8 @@ struct RunResult {
     double mainThreadSeconds = 0;
     double wallSeconds = 0;
 };
+
+// The OpenGL renderer and version of the last drawing run, for the report.
+const std::string& rendererName();
 
 RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptions& options);

@@ -20,6 +20,8 @@ constexpr float kEnergyFloor = 20;
 // Kinds without a behaviour that takes over the screen (no tractor beam, no giant).
 constexpr int kWorstKinds[] = {3, 4, 6, 9, 10, 11, 12, 13, 14, 15, 17, 21};
 constexpr int kFlashTypes[] = {10, 12, 16};
+constexpr int kWorstWarmup = 1500;
+constexpr int kFillLead = 150;
 
 // The ship sweeps the playfield under the pointer and fires in short bursts.
 void sweep(int frame, seams::ScriptedInput& input) {
@@ -172,8 +174,9 @@ Scene worstScene(const BenchFolder& folder) {
     scene.difficulty = 3;
     // Volcano, no dives (the aliens stay in formation), the quickest enemy fire.
     scene.level = {folder.writeLevel("worst.lvl", worstLevelSource()), 100, 0, 2, 2};
-    scene.warmupFrames = 1500;
-    scene.step = [scatter = Scatter{}, kind = 0, type = 1](int,
+    // The aliens are all in formation by then.
+    scene.warmupFrames = kWorstWarmup;
+    scene.step = [scatter = Scatter{}, kind = 0, type = 1](int frame,
                                                            seams::ScriptedInput& input) mutable {
         input.mouseX = 400;
         input.mouseY = 480;
@@ -181,8 +184,9 @@ Scene worstScene(const BenchFolder& folder) {
         if (!game.ship) return;
         game.ship->energy = 100;
         keepAliensAlive();
-        // A background change-over waits for the effects to die down.
-        if (game.ship->bgState == 2) fillPools(scatter, kind, type);
+        // Full long enough before the measured frames for the longest-lived particles to have
+        // every age; full from the start, the drawn warm-up would take minutes.
+        if (frame >= kWorstWarmup - kFillLead) fillPools(scatter, kind, type);
     };
     return scene;
 }

@@ -125,16 +125,18 @@ std::string loadAverage() {
 }
 
 void pacing(const BenchFolder& folder) {
-    Scene calm = calmScene(folder);
-    std::cout << "\nPacing of " << calm.name << ", " << kPacingFrames
+    // The menu's frame fits the interval even on a loaded machine, so what shows is the
+    // pacing itself; a level of the shipped lists also ends before 2000 frames.
+    const Scene menu = menuScene();
+    std::cout << "\nPacing of the " << menu.name << ", " << kPacingFrames
               << " frames (load average before: " << loadAverage() << ")\n\n"
               << "| load | frames | mean ms | sd ms | worst ms | within 0.2 ms of 14 | "
                  "late by a frame | wait, share of a core |\n|---|---|---|---|---|---|---|---|\n";
-    const RunResult unpaced = runScene(calm, folder, {Mode::drawing, kPacingFrames, false});
-    const RunResult idle = runScene(calm, folder, {Mode::drawing, kPacingFrames, true});
+    const RunResult unpaced = runScene(menu, folder, {Mode::drawing, kPacingFrames, false});
+    const RunResult idle = runScene(menu, folder, {Mode::drawing, kPacingFrames, true});
     printPacing(std::cout, "as found", idle, unpaced);
     Load load;
-    const RunResult busy = runScene(calm, folder, {Mode::drawing, kPacingFrames, true});
+    const RunResult busy = runScene(menu, folder, {Mode::drawing, kPacingFrames, true});
     const std::string others = std::to_string(load.threads()) + " spinning threads";
     printPacing(std::cout, others.c_str(), busy, unpaced);
 }
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
         const RunResult drawn = runScene(scene, folder, {Mode::drawing, options.frames});
         printFrameLine(std::cout, scene.name.c_str(), "drawing + glFinish", drawn);
     }
+    if (!rendererName().empty()) std::cout << "\nRenderer: " << rendererName() << "\n";
     if (options.pacing) pacing(folder);
     return 0;
 }
