@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <ostream>
 
 namespace {
 
@@ -19,7 +20,8 @@ template <typename Field> std::vector<double> column(const RunResult& result, Fi
 void line(std::ostream& out, const char* format, auto... values) {
     char text[512];
     std::snprintf(text, sizeof text, format, values...);
-    out << text;
+    // Each line as soon as it is known: a whole run takes minutes.
+    out << text << std::flush;
 }
 
 } // namespace
