@@ -5,7 +5,7 @@
 set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev
     libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev fonts-dejavu-core)
-test_packages=(googletest libgtest-dev xvfb xauth xdotool sound-theme-freedesktop appstream)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool sound-theme-freedesktop appstream)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)
 
 wanted=("${build_packages[@]}")
