@@ -15,38 +15,38 @@ using enum Scroll;
 // clang-format off
 ListPlan eagle() {
     return {1, "eagle", {
-        {"Canopy scouts", jungle, normal, 1200, 1, 420, {
+        {"Canopy scouts", jungle, normal, 1000, 1, 420, {
             {swoop, left, {4}, 5},
             {swoop, right, {4}, 5},
             {loop, left, {11}, 6},
         }},
-        {"Vine runners", jungle, normal, 1150, 1, 400, {
+        {"Vine runners", jungle, normal, 900, 1, 400, {
             {loop, left, {11}, 6},
             {loop, right, {11}, 6},
             {sweep, left, {14}, 6},
             {sweep, right, {4, 4, 5}, 6},
         }},
-        {"Orchid drift", jungle, normal, 1100, 2, 380, {
+        {"Orchid drift", jungle, normal, 800, 2, 380, {
             {halo, left, {13}, 6},
             {cross, right, {15}, 6},
             {swoop, left, {4, 14}, 7},
             {swoop, right, {3}, 5},
         }},
-        {"Reef patrol", sea, normal, 1050, 2, 360, {
+        {"Reef patrol", sea, normal, 720, 2, 360, {
             {loop, left, {15}, 7},
             {loop, right, {15}, 7},
             {spiral, left, {6}, 5},
             {sweep, right, {17}, 5},
             {halo, left, {13, 13, 5}, 6},
         }},
-        {"Tide breakers", sea, normal, 1000, 2, 340, {
+        {"Tide breakers", sea, normal, 640, 2, 340, {
             {swoop, left, {11}, 7},
             {swoop, right, {13}, 7},
             {cross, left, {7}, 3},
             {cross, right, {12}, 4},
             {halo, left, {8}, 1},
         }},
-        {"Coral gate", sea, fast, 950, 2, 320, {
+        {"Coral gate", sea, fast, 560, 3, 320, {
             {loop, left, {4, 14}, 7},
             {loop, right, {15, 14}, 7},
             {spiral, left, {10}, 3},
@@ -54,7 +54,7 @@ ListPlan eagle() {
             {swoop, left, {2, 11, 11, 11}, 4},
             {halo, right, {9}, 1},
         }},
-        {"Ash fall", volcano, normal, 900, 3, 300, {
+        {"Ash fall", volcano, normal, 500, 3, 300, {
             {swoop, left, {13}, 7},
             {swoop, right, {11}, 7},
             {halo, left, {16}, 3},
@@ -63,7 +63,7 @@ ListPlan eagle() {
             {sweep, right, {19, 18}, 4},
             {loop, left, {2, 17, 17, 17}, 4},
         }},
-        {"Heart of the mountain", volcano, slow, 850, 3, 320, {
+        {"Heart of the mountain", volcano, slow, 450, 3, 320, {
             {loop, left, {4}, 7},
             {loop, right, {14}, 7},
             {descent, left, {22}, 1},
@@ -75,20 +75,20 @@ ListPlan eagle() {
 
 ListPlan tiger() {
     return {1, "tiger", {
-        {"Green frontier", jungle, normal, 900, 2, 340, {
+        {"Green frontier", jungle, normal, 700, 2, 340, {
             {swoop, left, {4}, 7},
             {swoop, right, {14}, 7},
             {loop, left, {11, 13}, 7},
             {loop, right, {3}, 6},
         }},
-        {"Temple of roots", jungle, normal, 870, 2, 330, {
+        {"Temple of roots", jungle, normal, 620, 2, 330, {
             {halo, left, {13}, 7},
             {halo, right, {11}, 7},
             {cross, left, {6}, 6},
             {cross, right, {15}, 7},
             {sweep, left, {17}, 5},
         }},
-        {"Salt spray", sea, normal, 840, 2, 320, {
+        {"Salt spray", sea, normal, 550, 3, 320, {
             {loop, left, {14, 15}, 7},
             {loop, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
@@ -96,7 +96,7 @@ ListPlan tiger() {
             {swoop, left, {3, 5, 3}, 6},
             {swoop, right, {4}, 7},
         }},
-        {"Kelp forest", sea, normal, 800, 3, 310, {
+        {"Kelp forest", sea, normal, 490, 3, 310, {
             {weave, left, {11}, 7},
             {weave, right, {13}, 7},
             {cross, left, {18}, 4},
@@ -104,7 +104,7 @@ ListPlan tiger() {
             {halo, left, {6}, 6},
             {halo, right, {17}, 6},
         }},
-        {"The drowned fleet", sea, fast, 760, 3, 300, {
+        {"The drowned fleet", sea, fast, 430, 3, 300, {
             {swoop, left, {4, 14, 15}, 7},
             {swoop, right, {13}, 7},
             {loop, left, {20}, 4},
@@ -112,7 +112,7 @@ ListPlan tiger() {
             {spiral, left, {19, 18}, 4},
             {sweep, right, {3}, 7},
         }},
-        {"Cinder road", volcano, normal, 720, 3, 290, {
+        {"Cinder road", volcano, normal, 380, 4, 290, {
             {swoop, left, {11}, 7},
             {swoop, right, {11}, 7},
             {halo, left, {8}, 1},
@@ -121,7 +121,7 @@ ListPlan tiger() {
             {loop, right, {12}, 4},
             {sweep, left, {14}, 7},
         }},
-        {"Magma gate", volcano, fast, 680, 3, 280, {
+        {"Magma gate", volcano, fast, 330, 4, 280, {
             {loop, left, {13, 11}, 10},
             {loop, right, {11, 13}, 10},
             {spiral, left, {7}, 3},
@@ -130,7 +130,7 @@ ListPlan tiger() {
             {sweep, right, {17, 3}, 6},
             {swoop, left, {10}, 3},
         }},
-        {"Overgrown ruins", jungle, normal, 640, 4, 270, {
+        {"Overgrown ruins", jungle, normal, 290, 4, 270, {
             {halo, left, {4, 14}, 7},
             {halo, right, {14, 15}, 7},
             {cross, left, {6}, 6},
@@ -140,7 +140,7 @@ ListPlan tiger() {
             {swoop, left, {12, 21}, 4},
             {swoop, right, {18}, 4},
         }},
-        {"Serpent river", jungle, fast, 600, 4, 260, {
+        {"Serpent river", jungle, fast, 240, 5, 260, {
             {sweep, left, {13}, 7},
             {sweep, right, {13}, 7},
             {zigzag, left, {3, 17}, 6},
@@ -151,7 +151,7 @@ ListPlan tiger() {
             {cross, right, {10}, 3},
             {spiral, left, {2, 15, 15, 15}, 4},
         }},
-        {"The colossus wakes", jungle, slow, 560, 4, 300, {
+        {"The colossus wakes", jungle, slow, 200, 5, 300, {
             {swoop, left, {11}, 7},
             {swoop, right, {13}, 7},
             {descent, left, {22}, 1},
@@ -163,14 +163,14 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {1, "dragon", {
-        {"Jungle ambush", jungle, normal, 650, 3, 280, {
+        {"Jungle ambush", jungle, normal, 480, 3, 280, {
             {swoop, left, {4, 14}, 7},
             {swoop, right, {14, 4}, 7},
             {loop, left, {11}, 7},
             {loop, right, {13}, 7},
             {cross, left, {3}, 6},
         }},
-        {"Thorn wall", jungle, normal, 620, 3, 270, {
+        {"Thorn wall", jungle, normal, 430, 3, 270, {
             {halo, left, {15}, 7},
             {halo, right, {15}, 7},
             {sweep, left, {6}, 6},
@@ -178,7 +178,7 @@ ListPlan dragon() {
             {spiral, left, {7}, 3},
             {swoop, right, {11, 13}, 7},
         }},
-        {"Storm surge", sea, fast, 590, 3, 260, {
+        {"Storm surge", sea, fast, 390, 4, 260, {
             {loop, left, {13}, 12},
             {loop, right, {11}, 12},
             {cross, left, {12}, 4},
@@ -186,7 +186,7 @@ ListPlan dragon() {
             {halo, left, {5, 3, 3, 3}, 6},
             {sweep, right, {18}, 4},
         }},
-        {"Abyssal lights", sea, normal, 560, 4, 250, {
+        {"Abyssal lights", sea, normal, 350, 4, 250, {
             {spiral, left, {19, 18}, 4},
             {spiral, right, {18, 19}, 4},
             {swoop, left, {4, 14, 15}, 7},
@@ -195,7 +195,7 @@ ListPlan dragon() {
             {loop, right, {20}, 4},
             {zigzag, left, {17}, 6},
         }},
-        {"Caldera watch", volcano, normal, 530, 4, 240, {
+        {"Caldera watch", volcano, normal, 320, 4, 240, {
             {swoop, left, {11, 13}, 12},
             {swoop, right, {13, 11}, 12},
             {cross, left, {7}, 3},
@@ -204,7 +204,7 @@ ListPlan dragon() {
             {halo, right, {21}, 4},
             {sweep, left, {3, 17}, 6},
         }},
-        {"Rivers of fire", volcano, fast, 500, 4, 230, {
+        {"Rivers of fire", volcano, fast, 290, 5, 230, {
             {weave, left, {4}, 7},
             {weave, right, {14}, 7},
             {loop, left, {15, 4}, 7},
@@ -214,7 +214,7 @@ ListPlan dragon() {
             {swoop, left, {13}, 7},
             {swoop, right, {17, 3}, 6},
         }},
-        {"Night canopy", jungle, normal, 470, 5, 230, {
+        {"Night canopy", jungle, normal, 260, 5, 230, {
             {loop, left, {11}, 7},
             {loop, right, {11}, 7},
             {halo, left, {8}, 1},
@@ -224,7 +224,7 @@ ListPlan dragon() {
             {swoop, left, {3, 17}, 6},
             {swoop, right, {12}, 4},
         }},
-        {"The hive tree", jungle, normal, 440, 5, 220, {
+        {"The hive tree", jungle, normal, 240, 5, 220, {
             {halo, left, {4, 14}, 7},
             {halo, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
@@ -235,7 +235,7 @@ ListPlan dragon() {
             {zigzag, right, {2, 11, 11, 11}, 4},
             {swoop, left, {21}, 4},
         }},
-        {"Maelstrom", sea, fast, 410, 5, 210, {
+        {"Maelstrom", sea, fast, 220, 6, 210, {
             {spiral, left, {13, 11}, 7},
             {spiral, right, {11, 13}, 7},
             {halo, left, {8, 9}, 2},
@@ -246,7 +246,7 @@ ListPlan dragon() {
             {loop, right, {2, 18, 18}, 3},
             {loop, left, {12}, 4},
         }},
-        {"Leviathan's wake", sea, normal, 380, 6, 200, {
+        {"Leviathan's wake", sea, normal, 200, 6, 200, {
             {weave, left, {4, 14, 15}, 7},
             {weave, right, {15, 14, 4}, 7},
             {swoop, left, {6}, 6},
@@ -259,7 +259,7 @@ ListPlan dragon() {
             {sweep, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Obsidian storm", volcano, fast, 340, 6, 190, {
+        {"Obsidian storm", volcano, fast, 185, 6, 190, {
             {loop, left, {11, 13}, 7},
             {loop, right, {13, 11}, 7},
             {spiral, left, {8}, 1},
@@ -273,7 +273,7 @@ ListPlan dragon() {
             {swoop, left, {2, 18, 18}, 3},
             {swoop, right, {12, 21}, 4},
         }},
-        {"Crown of fire", volcano, slow, 320, 6, 260, {
+        {"Crown of fire", volcano, slow, 170, 6, 260, {
             {loop, left, {11, 13}, 7},
             {loop, right, {13, 11}, 7},
             {descent, left, {22}, 1},
