@@ -4,6 +4,7 @@
 #include "game/fx/FxManager.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveState.h"
+#include "game/level/WaveSteps.h"
 #include "game/ship/PlayerShip.h"
 
 #include <algorithm>
@@ -158,6 +159,11 @@ float alienDanger(float fromX, float toX, float y, const AlienSightings& sightin
             overlaps(ship, {alien.x + 5, alien.y, alien.x + 51, 600})) {
             danger += 200;
         }
+        // The heavy's cannons (x + 35 and x + 72) charge while it faces down.
+        if (alien.kind == 9 && alien.power > 0 && alien.heading == 180 &&
+            overlaps(ship, {alien.x + 25, alien.y, alien.x + 92, 600})) {
+            danger += 100;
+        }
         if (alien.kind == kGiant) danger += giantDanger(alien, ship);
     });
     return danger;
@@ -172,18 +178,54 @@ float besideTheGiant(const AlienRecord& giant, float shipX, float shipY) {
     return std::abs(shipX - left) < std::abs(shipX - right) ? left : right;
 }
 
-// Where the guns should point: under the lowest alien on the playfield, or at a bonus.
+bool isHeavy(int kind) {
+    return kind == 8 || kind == 9 || kind == kGiant;
+}
+
+// The twin-cannon heavy fires down its middle (a sweep gun and two cannons between a third
+// and two thirds of its width), and the spinner sprays from its centre: the pilot hits them
+// from just inside an edge, the edge nearer the ship.
+float besideTheHeavy(const AlienRecord& heavy, float shipX) {
+    constexpr float kInside = 10;
+    constexpr float kShipCentre = 23;
+    const float left = heavy.x + heavy.hitLeft + kInside - kShipCentre;
+    const float right = heavy.x + heavy.width - heavy.hitRight - kInside - kShipCentre;
+    return std::abs(shipX - left) < std::abs(shipX - right) ? left : right;
+}
+
+bool layerWaiting() {
+    LevelFile& level = levelState.levelFile;
+    for (int i = 0; i < waves.runLayerCount && i < level.layerCount(); ++i) {
+        const LevelLayer* layer = level.layer(i);
+        if (layer && !layerStarted(*layer)) return true;
+    }
+    return false;
+}
+
+// Where the guns should point: under the lowest alien on the playfield, at a heavy once it
+// holds the level open (every layer started, or nothing else left), or at a bonus.
 float goalX(float shipX, float shipY) {
     float goal = 400;
     float lowest = -1000;
+    const AlienRecord* heavy = nullptr;
+    bool othersLeft = false;
     forEachAlien([&](const AlienRecord& alien, std::size_t) {
         if (!onPlayfield(alien) || alien.y < 0 || alien.kind == 19) return;
+        if (isHeavy(alien.kind)) {
+            if (!heavy) heavy = &alien;
+        } else {
+            othersLeft = true;
+        }
         if (alien.y > lowest) {
             lowest = alien.y;
             goal = alien.kind == kGiant ? besideTheGiant(alien, shipX, shipY)
                                         : alien.x + alien.width / 2 - 23;
         }
     });
+    if (heavy && (!othersLeft || !layerWaiting())) {
+        goal = heavy->kind == kGiant ? besideTheGiant(*heavy, shipX, shipY)
+                                     : besideTheHeavy(*heavy, shipX);
+    }
     for (const Bonus& bonus : game.fx->bonuses) {
         if (bonus.life > 0 && bonus.y > shipY - 300 && bonus.y < shipY + 40) return bonus.x - 8;
     }
