@@ -138,7 +138,7 @@ ListPlan tiger() {
             {spiral, left, {2, 11, 11, 11}, 4},
             {loop, right, {8}, 1},
             {swoop, left, {12, 21}, 4},
-            {swoop, right, {18}, 4},
+            {swoop, right, {17, 18}, 4},
         }},
         {"Serpent river", jungle, fast, 240, 5, 260, {
             {sweep, left, {13}, 7},
@@ -150,6 +150,7 @@ ListPlan tiger() {
             {cross, left, {19}, 4},
             {cross, right, {10}, 3},
             {spiral, left, {2, 15, 15, 15}, 4},
+            {swoop, right, {21}, 4},
         }},
         {"The colossus wakes", jungle, slow, 200, 5, 300, {
             {swoop, left, {11}, 7},
@@ -157,6 +158,7 @@ ListPlan tiger() {
             {descent, left, {22}, 1},
             {loop, left, {4, 14}, 7},
             {loop, right, {3}, 7},
+            {swoop, right, {17}, 4},
         }},
     }};
 }
@@ -224,7 +226,7 @@ ListPlan dragon() {
             {swoop, left, {3, 17}, 6},
             {swoop, right, {12}, 4},
         }},
-        {"The hive tree", jungle, normal, 240, 5, 220, {
+        {"The hive tree", jungle, normal, 250, 5, 220, {
             {halo, left, {4, 14}, 7},
             {halo, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
@@ -233,7 +235,6 @@ ListPlan dragon() {
             {loop, right, {16}, 4},
             {sweep, left, {19}, 4},
             {zigzag, right, {2, 11, 11, 11}, 4},
-            {swoop, left, {21}, 4},
         }},
         {"Maelstrom", sea, fast, 220, 6, 210, {
             {spiral, left, {13, 11}, 7},
@@ -259,7 +260,7 @@ ListPlan dragon() {
             {sweep, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Obsidian storm", volcano, fast, 185, 6, 190, {
+        {"Obsidian storm", volcano, fast, 200, 6, 190, {
             {loop, left, {11, 13}, 7},
             {loop, right, {13, 11}, 7},
             {spiral, left, {8}, 1},
@@ -268,7 +269,6 @@ ListPlan dragon() {
             {cross, right, {10}, 3},
             {halo, left, {7}, 3},
             {halo, right, {20}, 3},
-            {undercut, left, {17}, 6},
             {undercut, right, {3}, 6},
             {swoop, left, {2, 18, 18}, 3},
             {swoop, right, {12, 21}, 4},

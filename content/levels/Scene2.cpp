@@ -139,7 +139,7 @@ ListPlan tiger() {
             {zigzag, left, {2, 13, 13, 13}, 4},
             {spiral, right, {9}, 1},
             {cross, left, {21, 12}, 4},
-            {cross, right, {18}, 4},
+            {cross, right, {17, 18}, 4},
         }},
         {"Undertow", sea, fast, 240, 5, 260, {
             {zigzag, left, {11}, 7},
@@ -151,6 +151,7 @@ ListPlan tiger() {
             {cross, left, {19}, 4},
             {cross, right, {10}, 3},
             {sweep, left, {2, 4, 4, 4}, 4},
+            {weave, left, {21}, 4},
         }},
         {"Titan of the deep", sea, slow, 200, 5, 300, {
             {weave, left, {13}, 7},
@@ -158,6 +159,7 @@ ListPlan tiger() {
             {descent, left, {22}, 1},
             {hook, left, {4, 14}, 7},
             {hook, right, {17}, 7},
+            {weave, right, {3}, 4},
         }},
     }};
 }
@@ -260,7 +262,7 @@ ListPlan dragon() {
             {undercut, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Eye of the storm", sea, fast, 185, 6, 190, {
+        {"Eye of the storm", sea, fast, 200, 6, 190, {
             {zigzag, left, {11, 13}, 7},
             {zigzag, right, {13, 11}, 7},
             {hook, left, {8}, 1},
@@ -269,7 +271,6 @@ ListPlan dragon() {
             {spiral, right, {10}, 3},
             {weave, left, {7}, 3},
             {weave, right, {20}, 3},
-            {undercut, left, {17}, 6},
             {undercut, right, {3}, 6},
             {cross, left, {2, 18, 18}, 3},
             {cross, right, {12, 21}, 4},
