@@ -203,7 +203,9 @@ bool layerWaiting() {
 }
 
 // Where the guns should point: under the lowest alien on the playfield, at a heavy once it
-// holds the level open (every layer started, or nothing else left), or at a bonus.
+// holds the level open, or at a bonus. The giant is gone after once every layer has started,
+// as its reinforcements never stop; the spinner and the twin-cannon heavy only once nothing
+// else is left, since going for them while the rest still fly and hatch costs more.
 float goalX(float shipX, float shipY) {
     float goal = 400;
     float lowest = -1000;
@@ -212,7 +214,7 @@ float goalX(float shipX, float shipY) {
     forEachAlien([&](const AlienRecord& alien, std::size_t) {
         if (!onPlayfield(alien) || alien.y < 0 || alien.kind == 19) return;
         if (isHeavy(alien.kind)) {
-            if (!heavy) heavy = &alien;
+            if (!heavy || alien.kind == kGiant) heavy = &alien;
         } else {
             othersLeft = true;
         }
@@ -222,7 +224,7 @@ float goalX(float shipX, float shipY) {
                                         : alien.x + alien.width / 2 - 23;
         }
     });
-    if (heavy && (!othersLeft || !layerWaiting())) {
+    if (heavy && (!othersLeft || (heavy->kind == kGiant && !layerWaiting()))) {
         goal = heavy->kind == kGiant ? besideTheGiant(*heavy, shipX, shipY)
                                      : besideTheHeavy(*heavy, shipX);
     }
