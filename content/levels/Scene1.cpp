@@ -130,7 +130,7 @@ ListPlan tiger() {
             {sweep, right, {17, 3}, 6},
             {swoop, left, {10}, 3},
         }},
-        {"Overgrown ruins", jungle, normal, 290, 4, 270, {
+        {"Overgrown ruins", jungle, normal, 275, 4, 270, {
             {halo, left, {4, 14}, 7},
             {halo, right, {14, 15}, 7},
             {cross, left, {6}, 6},
@@ -140,7 +140,7 @@ ListPlan tiger() {
             {swoop, left, {12, 21}, 4},
             {swoop, right, {17, 18}, 4},
         }},
-        {"Serpent river", jungle, fast, 240, 5, 260, {
+        {"Serpent river", jungle, fast, 225, 5, 260, {
             {sweep, left, {13}, 7},
             {sweep, right, {13}, 7},
             {zigzag, left, {3, 17}, 6},
@@ -150,15 +150,15 @@ ListPlan tiger() {
             {cross, left, {19}, 4},
             {cross, right, {10}, 3},
             {spiral, left, {2, 15, 15, 15}, 4},
-            {swoop, right, {21}, 4},
+            {swoop, right, {8}, 1},
         }},
-        {"The colossus wakes", jungle, slow, 200, 5, 300, {
+        {"The colossus wakes", jungle, slow, 185, 5, 300, {
             {swoop, left, {11}, 7},
             {swoop, right, {13}, 7},
             {descent, left, {22}, 1},
             {loop, left, {4, 14}, 7},
             {loop, right, {3}, 7},
-            {swoop, right, {17}, 4},
+            {swoop, right, {21}, 4},
         }},
     }};
 }

@@ -131,7 +131,7 @@ ListPlan tiger() {
             {spiral, right, {17, 3}, 6},
             {sweep, left, {10}, 3},
         }},
-        {"Breakwater", sea, normal, 290, 4, 270, {
+        {"Breakwater", sea, normal, 275, 4, 270, {
             {hook, left, {4, 14}, 7},
             {hook, right, {15, 14}, 7},
             {weave, left, {6}, 6},
@@ -141,7 +141,7 @@ ListPlan tiger() {
             {cross, left, {21, 12}, 4},
             {cross, right, {17, 18}, 4},
         }},
-        {"Undertow", sea, fast, 240, 5, 260, {
+        {"Undertow", sea, fast, 225, 5, 260, {
             {zigzag, left, {11}, 7},
             {zigzag, right, {11}, 7},
             {spiral, left, {3, 17}, 6},
@@ -151,15 +151,15 @@ ListPlan tiger() {
             {cross, left, {19}, 4},
             {cross, right, {10}, 3},
             {sweep, left, {2, 4, 4, 4}, 4},
-            {weave, left, {21}, 4},
+            {weave, left, {9}, 1},
         }},
-        {"Titan of the deep", sea, slow, 200, 5, 300, {
+        {"Titan of the deep", sea, slow, 185, 5, 300, {
             {weave, left, {13}, 7},
             {weave, right, {11}, 7},
             {descent, left, {22}, 1},
             {hook, left, {4, 14}, 7},
             {hook, right, {17}, 7},
-            {weave, right, {3}, 4},
+            {weave, right, {21}, 4},
         }},
     }};
 }
