@@ -1,8 +1,14 @@
 #include "engine/audio/OggDecoder.h"
 
+#include "engine/platform/OggPages.h"
+
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <type_traits>
+#include <vector>
 #include <vorbis/vorbisfile.h>
 
 static_assert(std::is_same_v<ogg_int64_t, std::int64_t>);
@@ -17,14 +23,38 @@ OggDecoder::~OggDecoder() {
     if (open_) ov_clear(&file_->vorbis);
 }
 
+namespace {
+
+// The Ogg libraries write outside their buffers on some malformed streams: only a plain one
+// reaches them.
+bool isPlainStream(const OggSource& source) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[4096];
+    for (std::size_t n; (n = source.read(chunk, 1, sizeof chunk, source.data)) > 0;) {
+        if (n > sizeof chunk) return false; // a read error
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return source.seek(source.data, 0, SEEK_SET) == 0 && platform::isPlainOggStream(bytes);
+}
+
+bool isPlainFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    return platform::isPlainOggStream(bytes);
+}
+
+} // namespace
+
 bool OggDecoder::openFile(const char* path) {
-    open_ = ov_fopen(path, &file_->vorbis) == 0;
+    open_ = isPlainFile(path) && ov_fopen(path, &file_->vorbis) == 0;
     return open_;
 }
 
 bool OggDecoder::openSource(const OggSource& source) {
     const ov_callbacks callbacks = {source.read, source.seek, source.close, source.tell};
-    open_ = ov_open_callbacks(source.data, &file_->vorbis, nullptr, 0, callbacks) == 0;
+    open_ = isPlainStream(source) &&
+            ov_open_callbacks(source.data, &file_->vorbis, nullptr, 0, callbacks) == 0;
     return open_;
 }
 

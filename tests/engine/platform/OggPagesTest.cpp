@@ -1,5 +1,8 @@
 #include "engine/platform/OggPages.h"
 
+#include "engine/audio/MemoryImage.h"
+#include "engine/audio/OggDecoder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,20 @@ TEST(OggPagesTest, StreamsMixedOrChainedAreRefused) {
     EXPECT_FALSE(plain(joined({a[0], a[2], a[1]})));       // out of sequence
     EXPECT_FALSE(plain(joined({a[1], a[2]})));             // no beginning
     EXPECT_FALSE(plain(joined({a[0], a[0], a[1], a[2]}))); // begun twice
+}
+
+// The music stream's decoder hands only a plain stream to the Ogg libraries.
+TEST(OggPagesTest, TheStreamDecoderOpensOnlyAPlainStream) {
+    const auto a = pagesOf(audioFixture("piece.ogg"));
+    const auto b = pagesOf(audioFixture("short.ogg"));
+    for (const auto& [file, opens] :
+         {std::pair{joined(a), true},
+          std::pair{joined({a[0], a[1], b[0], b[1], b[2], a[2]}), false}}) {
+        MemoryImage image;
+        image.bytes = file;
+        OggDecoder decoder;
+        EXPECT_EQ(decoder.openSource(imageSource(image)), opens);
+    }
 }
 
 TEST(OggPagesTest, CutOrDamagedFilesAreRefused) {
