@@ -130,7 +130,7 @@ ListPlan tiger() {
             {sweep, right, {17, 3}, 6},
             {swoop, left, {10}, 3},
         }},
-        {"Overgrown ruins", jungle, normal, 275, 4, 270, {
+        {"Overgrown ruins", jungle, normal, 260, 4, 270, {
             {halo, left, {4, 14}, 7},
             {halo, right, {14, 15}, 7},
             {cross, left, {6}, 6},
@@ -140,7 +140,7 @@ ListPlan tiger() {
             {swoop, left, {12, 21}, 4},
             {swoop, right, {17, 18}, 4},
         }},
-        {"Serpent river", jungle, fast, 225, 5, 260, {
+        {"Serpent river", jungle, fast, 210, 5, 260, {
             {sweep, left, {13}, 7},
             {sweep, right, {13}, 7},
             {zigzag, left, {3, 17}, 6},
@@ -152,7 +152,7 @@ ListPlan tiger() {
             {spiral, left, {2, 15, 15, 15}, 4},
             {swoop, right, {8}, 1},
         }},
-        {"The colossus wakes", jungle, slow, 185, 5, 300, {
+        {"The colossus wakes", jungle, slow, 175, 5, 300, {
             {swoop, left, {11}, 7},
             {swoop, right, {13}, 7},
             {descent, left, {22}, 1},
@@ -263,7 +263,7 @@ ListPlan dragon() {
         {"Obsidian storm", volcano, fast, 200, 6, 190, {
             {loop, left, {11, 13}, 7},
             {loop, right, {13, 11}, 7},
-            {spiral, left, {8}, 1},
+            {spiral, left, {13}, 4},
             {spiral, right, {9}, 1},
             {cross, left, {16}, 4},
             {cross, right, {10}, 3},

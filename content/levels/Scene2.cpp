@@ -131,7 +131,7 @@ ListPlan tiger() {
             {spiral, right, {17, 3}, 6},
             {sweep, left, {10}, 3},
         }},
-        {"Breakwater", sea, normal, 275, 4, 270, {
+        {"Breakwater", sea, normal, 260, 4, 270, {
             {hook, left, {4, 14}, 7},
             {hook, right, {15, 14}, 7},
             {weave, left, {6}, 6},
@@ -141,7 +141,7 @@ ListPlan tiger() {
             {cross, left, {21, 12}, 4},
             {cross, right, {17, 18}, 4},
         }},
-        {"Undertow", sea, fast, 225, 5, 260, {
+        {"Undertow", sea, fast, 210, 5, 260, {
             {zigzag, left, {11}, 7},
             {zigzag, right, {11}, 7},
             {spiral, left, {3, 17}, 6},
@@ -153,7 +153,7 @@ ListPlan tiger() {
             {sweep, left, {2, 4, 4, 4}, 4},
             {weave, left, {9}, 1},
         }},
-        {"Titan of the deep", sea, slow, 185, 5, 300, {
+        {"Titan of the deep", sea, slow, 175, 5, 300, {
             {weave, left, {13}, 7},
             {weave, right, {11}, 7},
             {descent, left, {22}, 1},
@@ -265,7 +265,7 @@ ListPlan dragon() {
         {"Eye of the storm", sea, fast, 200, 6, 190, {
             {zigzag, left, {11, 13}, 7},
             {zigzag, right, {13, 11}, 7},
-            {hook, left, {8}, 1},
+            {hook, left, {13}, 4},
             {hook, right, {9}, 1},
             {spiral, left, {16}, 4},
             {spiral, right, {10}, 3},
