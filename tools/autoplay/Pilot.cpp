@@ -204,20 +204,19 @@ bool layerWaiting() {
 
 // Where the guns should point: under the lowest alien on the playfield, at a heavy once it
 // holds the level open, or at a bonus. The giant is gone after once every layer has started,
-// as its reinforcements never stop; the spinner and the twin-cannon heavy once every layer
-// has started and only a few stragglers and hatchlings are left, since going for them while
-// the rest still fly costs more than it gains.
+// as its reinforcements never stop; the spinner and the twin-cannon heavy only once nothing
+// else is left, since going for them while the rest still fly and hatch costs more.
 float goalX(float shipX, float shipY) {
     float goal = 400;
     float lowest = -1000;
     const AlienRecord* heavy = nullptr;
-    int others = 0;
+    bool othersLeft = false;
     forEachAlien([&](const AlienRecord& alien, std::size_t) {
         if (!onPlayfield(alien) || alien.y < 0 || alien.kind == 19) return;
         if (isHeavy(alien.kind)) {
             if (!heavy || alien.kind == kGiant) heavy = &alien;
         } else {
-            ++others;
+            othersLeft = true;
         }
         if (alien.y > lowest) {
             lowest = alien.y;
@@ -225,10 +224,7 @@ float goalX(float shipX, float shipY) {
                                         : alien.x + alien.width / 2 - 23;
         }
     });
-    constexpr int kStragglers = 4;
-    const bool giant = heavy && heavy->kind == kGiant;
-    const bool holdsOpen = others == 0 || (!layerWaiting() && (giant || others <= kStragglers));
-    if (heavy && holdsOpen) {
+    if (heavy && (!othersLeft || (heavy->kind == kGiant && !layerWaiting()))) {
         goal = heavy->kind == kGiant ? besideTheGiant(*heavy, shipX, shipY)
                                      : besideTheHeavy(*heavy, shipX);
     }
