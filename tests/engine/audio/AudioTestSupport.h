@@ -111,7 +111,10 @@ inline std::vector<std::uint8_t> waveImage(std::uint16_t channels, std::uint32_t
     auto put = [&out](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: GCC misreads a four-byte insert from a literal when it optimises.
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
     tag("RIFF");
     put(static_cast<std::uint32_t>(36 + pcm.size()), 4);
