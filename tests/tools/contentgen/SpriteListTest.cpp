@@ -27,9 +27,17 @@ TEST_F(SpriteList, UsesCrLfLineEnds) {
     }
 }
 
+// "A<n>", built by appending: GCC 12 warns falsely about the plain concatenation when it
+// optimises.
+std::string pictureKey(int n) {
+    std::string key = "A";
+    key += std::to_string(n);
+    return key;
+}
+
 TEST_F(SpriteList, NamesPictures1To36AndEveryOneDecodes) {
     for (int n = 1; n <= 36; ++n) {
-        const std::string file = value("ALIENSGFX", "A" + std::to_string(n));
+        const std::string file = value("ALIENSGFX", pictureKey(n));
         ASSERT_NE(file, "<missing>") << "A" << n;
         platform::DecodedImage image;
         EXPECT_TRUE(decodeData("sprites/" + file, image)) << file;
@@ -73,8 +81,8 @@ constexpr SizeCase kSizes[] = {
 TEST_F(SpriteList, PicturesHaveTheSizesTheOffsetsAssume) {
     for (const SizeCase& size : kSizes) {
         platform::DecodedImage image;
-        ASSERT_TRUE(
-            decodeData("sprites/" + value("ALIENSGFX", "A" + std::to_string(size.picture)), image));
+        const std::string name = value("ALIENSGFX", pictureKey(size.picture));
+        ASSERT_TRUE(decodeData("sprites/" + name, image));
         EXPECT_EQ(image.width, size.width) << "picture " << size.picture;
         EXPECT_EQ(image.height, size.height) << "picture " << size.picture;
     }
