@@ -1,5 +1,6 @@
 #include "benchmarks/frame/BenchFolder.h"
 
+#include "game/app/LevelLists.h"
 #include "tools/leveltool/LevelFiles.h"
 
 #include <fstream>
@@ -11,14 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* levelFolder(int difficulty) {
-    if (difficulty == 1) return "eagle";
-    if (difficulty == 2) return "tiger";
-    return "dragon";
-}
-
 fs::path listPath(const fs::path& levels, int scene, int difficulty) {
-    return levels / ("scene" + std::to_string(scene)) / levelFolder(difficulty) / "levels.ini";
+    return levels / ("scene" + std::to_string(scene)) / levelListFolder(difficulty) / "levels.ini";
 }
 
 // The value of key "<letter><n>" in a list, or empty.

@@ -3,6 +3,7 @@
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
+#include "game/app/LevelLists.h"
 #include "game/app/Music.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr const char* kSection = "DATA";
 
-const char* difficultyFolder(int difficulty) {
-    if (difficulty == 1) return "eagle";
-    if (difficulty == 2) return "tiger";
-    return "dragon";
-}
-
 void clampScene() {
     std::int16_t& scene = theApp.preferences.scene;
     if (scene < 1) scene = 1;
@@ -31,7 +26,7 @@ void clampScene() {
 void openLevelList() {
     char name[64];
     std::snprintf(name, sizeof name, "data\\levels\\scene%d\\%s\\levels.ini",
-                  theApp.preferences.scene, difficultyFolder(theApp.preferences.difficulty));
+                  theApp.preferences.scene, levelListFolder(theApp.preferences.difficulty));
     game.levelList.open(makePath(name));
 }
 
@@ -74,6 +69,12 @@ void formatTitle() {
 }
 
 } // namespace
+
+const char* levelListFolder(int difficulty) {
+    if (difficulty == 1) return "eagle";
+    if (difficulty == 2) return "tiger";
+    return "dragon";
+}
 
 bool loadLevel(int n) {
     clampScene();

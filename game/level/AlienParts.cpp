@@ -3,6 +3,7 @@
 #include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/level/AlienBehaviour.h"
+#include "game/level/LayerPath.h"
 #include "game/ship/PlayerShip.h"
 
 #include <algorithm>
@@ -30,13 +31,7 @@ bool isPlaying(const KSample* sample) {
 }
 
 float bearingToShip(const AlienRecord& alien) {
-    const float dx = alien.x - game.ship->x;
-    const float dy = alien.y - game.ship->y;
-    float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0.0f) d = 1.0f;
-    // Rounding may carry the cosine a hair past 1.
-    const float turned = std::acos(std::clamp(dy / d, -1.0f, 1.0f));
-    return (dx > 0.0f ? turned : 6.28f - turned) * 57.32484f;
+    return headingDegrees(alien.x - game.ship->x, alien.y - game.ship->y);
 }
 
 void returnToFormation(AlienRecord& alien) {

@@ -45,14 +45,19 @@ template <typename OnPoint> void samplePath(const LevelLayer& layer, OnPoint onP
 }
 
 std::int32_t headingOf(float dx, float dy) {
-    float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0.0f) d = 1.0f;
-    const float angle = std::acos(std::clamp(dy / d, -1.0f, 1.0f));
-    const float radians = dx > 0.0f ? angle : kTurn - angle;
-    return static_cast<std::int32_t>(radians * kDegreesPerRadian);
+    return static_cast<std::int32_t>(headingDegrees(dx, dy));
 }
 
 } // namespace
+
+float headingDegrees(float dx, float dy) {
+    float d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0.0f) d = 1.0f;
+    // Rounding may carry the cosine a hair past 1.
+    const float angle = std::acos(std::clamp(dy / d, -1.0f, 1.0f));
+    const float radians = dx > 0.0f ? angle : kTurn - angle;
+    return radians * kDegreesPerRadian;
+}
 
 bool readSegment(const LevelLayer& layer, int k, SegmentControlPoints& out) {
     if (k < 0 || k >= kMaxSegments) return false;

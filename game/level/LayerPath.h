@@ -18,3 +18,6 @@ bool readSegment(const LevelLayer& layer, int k, SegmentControlPoints& out);
 // The points of the layer's path: a new point wherever a sample's whole-pixel position
 // changes, each with the heading it was reached with.
 std::vector<PathPoint> derivePathPoints(const LevelLayer& layer);
+// The heading of a move by (-dx, -dy) in degrees, 0 up the screen and growing to the left, as
+// paths, dives and aimers reckon it (6.28 and 57.32484, not 2 pi and 180 / pi).
+float headingDegrees(float dx, float dy);

@@ -20,15 +20,15 @@ bool bigAlienLeft() {
     return findLayerAlienOfKind(9) || findLayerAlienOfKind(22) || findLayerAlienOfKind(8);
 }
 
-bool layerWaiting() {
+} // namespace
+
+bool anyLayerWaiting() {
     for (int i = 0; i < waves.runLayerCount; ++i) {
         const LevelLayer* layer = levelState.levelFile.layer(i);
         if (layer && !layerStarted(*layer)) return true;
     }
     return false;
 }
-
-} // namespace
 
 bool isLevelOver() {
     if (bigAlienLeft()) return false;
@@ -37,7 +37,7 @@ bool isLevelOver() {
         waitWhile([] { return KControls::isKeyDown(kKeyN); });
         return true;
     }
-    if (layerWaiting()) {
+    if (anyLayerWaiting()) {
         waves.lingerFrames = 0;
         return false;
     }

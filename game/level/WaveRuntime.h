@@ -15,6 +15,8 @@ void releaseLayers(bool wipe);
 // the level end. titleX is the level title's position; the scroll waits while it is above 100.
 void waveFrame(int titleX);
 bool isLevelOver();
+// Whether a layer of the running level has not started yet.
+bool anyLayerWaiting();
 
 // A target for a lightning arc, preferring aliens no arc has chosen; null when none.
 AlienRecord* pickArcTarget();

@@ -1,6 +1,7 @@
 #include "tests/support/ScenarioFolder.h"
 
 #include "engine/system/Paths.h"
+#include "game/app/LevelLists.h"
 #include "tools/leveltool/LevelFiles.h"
 
 #include <fstream>
@@ -10,12 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* levelFolder(int difficulty) {
-    if (difficulty == 1) return "eagle";
-    if (difficulty == 2) return "tiger";
-    return "dragon";
-}
 
 void compileInto(const std::string& source, const fs::path& path) {
     LevelContent content;
@@ -59,7 +54,7 @@ void ScenarioFolder::writeLevelList(int scene, int difficulty, const std::string
         }
     }
     if (!lines.empty() && lines.back() != '\n') text += "\r\n";
-    writeFile("data/levels/scene" + std::to_string(scene) + "/" + levelFolder(difficulty) +
+    writeFile("data/levels/scene" + std::to_string(scene) + "/" + levelListFolder(difficulty) +
                   "/levels.ini",
               text);
 }

@@ -3,8 +3,8 @@
 #include "game/app/GameState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/LevelState.h"
+#include "game/level/WaveRuntime.h"
 #include "game/level/WaveState.h"
-#include "game/level/WaveSteps.h"
 #include "game/ship/PlayerShip.h"
 
 #include <algorithm>
@@ -193,15 +193,6 @@ float besideTheHeavy(const AlienRecord& heavy, float shipX) {
     return std::abs(shipX - left) < std::abs(shipX - right) ? left : right;
 }
 
-bool layerWaiting() {
-    LevelFile& level = levelState.levelFile;
-    for (int i = 0; i < waves.runLayerCount && i < level.layerCount(); ++i) {
-        const LevelLayer* layer = level.layer(i);
-        if (layer && !layerStarted(*layer)) return true;
-    }
-    return false;
-}
-
 // Where the guns should point: under the lowest alien on the playfield, at a heavy once it
 // holds the level open, or at a bonus. The giant is gone after once every layer has started,
 // as its reinforcements never stop; the spinner and the twin-cannon heavy only once nothing
@@ -224,7 +215,7 @@ float goalX(float shipX, float shipY) {
                                         : alien.x + alien.width / 2 - 23;
         }
     });
-    if (heavy && (!othersLeft || (heavy->kind == kGiant && !layerWaiting()))) {
+    if (heavy && (!othersLeft || (heavy->kind == kGiant && !anyLayerWaiting()))) {
         goal = heavy->kind == kGiant ? besideTheGiant(*heavy, shipX, shipY)
                                      : besideTheHeavy(*heavy, shipX);
     }
