@@ -1,6 +1,7 @@
 #include "engine/audio/OggDecoder.h"
 
 #include "engine/platform/OggPages.h"
+#include "engine/platform/VorbisHeaders.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,35 +26,37 @@ OggDecoder::~OggDecoder() {
 
 namespace {
 
-// The Ogg libraries write outside their buffers on some malformed streams: only a plain one
-// reaches them.
-bool isPlainStream(const OggSource& source) {
+// The Ogg and Vorbis libraries write outside their buffers or divide by zero on some
+// malformed streams: only a plain stream with sound headers reaches them.
+bool isSafeToDecode(const std::vector<std::uint8_t>& bytes) {
+    return platform::isPlainOggStream(bytes) && platform::hasSoundVorbisHeaders(bytes);
+}
+
+bool isSafeSource(const OggSource& source) {
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[4096];
     for (std::size_t n; (n = source.read(chunk, 1, sizeof chunk, source.data)) > 0;) {
         if (n > sizeof chunk) return false; // a read error
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    return source.seek(source.data, 0, SEEK_SET) == 0 && platform::isPlainOggStream(bytes);
+    return source.seek(source.data, 0, SEEK_SET) == 0 && isSafeToDecode(bytes);
 }
 
-bool isPlainFile(const char* path) {
+bool isSafeFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    return platform::isPlainOggStream(bytes);
+    return isSafeToDecode({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 } // namespace
 
 bool OggDecoder::openFile(const char* path) {
-    open_ = isPlainFile(path) && ov_fopen(path, &file_->vorbis) == 0;
+    open_ = isSafeFile(path) && ov_fopen(path, &file_->vorbis) == 0;
     return open_;
 }
 
 bool OggDecoder::openSource(const OggSource& source) {
     const ov_callbacks callbacks = {source.read, source.seek, source.close, source.tell};
-    open_ = isPlainStream(source) &&
+    open_ = isSafeSource(source) &&
             ov_open_callbacks(source.data, &file_->vorbis, nullptr, 0, callbacks) == 0;
     return open_;
 }

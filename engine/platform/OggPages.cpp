@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -42,6 +43,13 @@ std::size_t pageSize(Bytes file, std::size_t at) {
     return size <= rest.size() ? size : 0;
 }
 
+// True when a packet is still open after the page: its last segment is a full one, or it has
+// none and the packet open before it stays so.
+bool leavesPacketOpen(Bytes page, bool openBefore) {
+    const std::size_t segments = page[kSegmentCountAt];
+    return segments == 0 ? openBefore : page[kHeaderSize + segments - 1] == 255;
+}
+
 } // namespace
 
 std::uint32_t oggPageCrc(Bytes page) {
@@ -57,6 +65,7 @@ bool isPlainOggStream(Bytes file) {
     std::uint32_t serial = 0;
     std::uint32_t sequence = 0;
     bool ended = false;
+    bool packetOpen = false;
     std::size_t at = 0;
     while (at < file.size()) {
         const std::size_t size = pageSize(file, at);
@@ -65,6 +74,10 @@ bool isPlainOggStream(Bytes file) {
         const std::uint8_t flags = page[5];
         if ((flags & ~(kContinues | kBegins | kEnds)) != 0) return false;
         if (((flags & kBegins) != 0) != (sequence == 0)) return false;
+        // A page goes on with a packet exactly when the one before left it open, so every
+        // reader of the stream finds the same packets.
+        if (((flags & kContinues) != 0) != packetOpen) return false;
+        packetOpen = leavesPacketOpen(page, packetOpen);
         if (sequence == 0) serial = little32(page, kSerialAt);
         if (little32(page, kSerialAt) != serial || little32(page, kSequenceAt) != sequence) {
             return false;
@@ -75,6 +88,25 @@ bool isPlainOggStream(Bytes file) {
         at += size;
     }
     return ended;
+}
+
+std::vector<std::vector<std::uint8_t>> firstOggPackets(Bytes file, std::size_t count) {
+    std::vector<std::vector<std::uint8_t>> packets;
+    std::vector<std::uint8_t> packet;
+    for (std::size_t at = 0, size; packets.size() < count && (size = pageSize(file, at)) != 0;
+         at += size) {
+        const Bytes page = file.subspan(at, size);
+        const std::size_t segments = page[kSegmentCountAt];
+        std::size_t body = kHeaderSize + segments;
+        for (std::size_t i = 0; i < segments && packets.size() < count; ++i) {
+            const std::size_t length = page[kHeaderSize + i];
+            packet.insert(packet.end(), page.begin() + static_cast<std::ptrdiff_t>(body),
+                          page.begin() + static_cast<std::ptrdiff_t>(body + length));
+            body += length;
+            if (length < 255) packets.push_back(std::exchange(packet, {}));
+        }
+    }
+    return packets;
 }
 
 } // namespace platform

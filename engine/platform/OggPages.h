@@ -4,6 +4,7 @@
 // game's sound is always one plain stream, so only that is let through.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -13,5 +14,9 @@ namespace platform {
 bool isPlainOggStream(std::span<const std::uint8_t> file);
 // The CRC a whole page must carry (its own CRC field counted as zeros).
 std::uint32_t oggPageCrc(std::span<const std::uint8_t> page);
+// The stream's first `count` whole packets (fewer when it holds fewer), read off the pages of
+// a plain stream.
+std::vector<std::vector<std::uint8_t>> firstOggPackets(std::span<const std::uint8_t> file,
+                                                       std::size_t count);
 
 } // namespace platform

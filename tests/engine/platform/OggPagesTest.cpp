@@ -2,26 +2,17 @@
 
 #include "engine/audio/MemoryImage.h"
 #include "engine/audio/OggDecoder.h"
+#include "tests/engine/platform/OggTestFiles.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// Two real files of one stream each, with different serial numbers, of three pages each.
-Bytes audioFixture(const char* name) {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "audio" / "fixtures" / name;
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using oggtest::audioFixture;
+using oggtest::Bytes;
 
 std::vector<Bytes> pagesOf(const Bytes& file) {
     std::vector<Bytes> pages;
@@ -95,6 +86,25 @@ TEST(OggPagesTest, CutOrDamagedFilesAreRefused) {
         Bytes damaged = file;
         damaged[at] ^= 0x10;
         EXPECT_FALSE(plain(damaged)) << "byte " << at;
+    }
+}
+
+// Every reader of the stream must find the same packets: a page goes on with a packet exactly
+// when the page before left one open.
+TEST(OggPagesTest, PagesGoOnWithAPacketOnlyWhenOneIsOpen) {
+    const Bytes packet(600, 7);
+    const Bytes split = oggtest::oggStream({packet, packet}, 1); // each packet over three pages
+    EXPECT_TRUE(plain(split));
+    const auto packets = platform::firstOggPackets(split, 5);
+    EXPECT_EQ(packets, (std::vector<Bytes>{packet, packet}));
+    EXPECT_EQ(platform::firstOggPackets(split, 1).size(), 1u);
+
+    auto pages = pagesOf(split);
+    for (const std::size_t page : {std::size_t{1}, std::size_t{3}}) {
+        auto changed = pages;
+        changed[page][5] ^= 1; // packet 1 goes on on page 1; page 3 starts packet 2
+        oggtest::setPageCrc(changed[page]);
+        EXPECT_FALSE(plain(joined(changed))) << "page " << page;
     }
 }
 
