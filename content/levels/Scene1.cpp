@@ -15,38 +15,38 @@ using enum Scroll;
 // clang-format off
 ListPlan eagle() {
     return {1, "eagle", {
-        {"Canopy scouts", jungle, normal, 1000, 1, 420, {
+        {"Canopy scouts", jungle, normal, 850, 1, 420, {
             {swoop, left, {4}, 5},
             {swoop, right, {4}, 5},
             {loop, left, {11}, 6},
         }},
-        {"Vine runners", jungle, normal, 900, 1, 400, {
+        {"Vine runners", jungle, normal, 780, 1, 400, {
             {loop, left, {11}, 6},
             {loop, right, {11}, 6},
             {sweep, left, {14}, 6},
             {sweep, right, {4, 4, 5}, 6},
         }},
-        {"Orchid drift", jungle, normal, 800, 2, 380, {
+        {"Orchid drift", jungle, normal, 710, 2, 380, {
             {halo, left, {13}, 6},
             {cross, right, {15}, 6},
             {swoop, left, {4, 14}, 7},
             {swoop, right, {3}, 5},
         }},
-        {"Reef patrol", sea, normal, 720, 2, 360, {
+        {"Reef patrol", sea, normal, 650, 2, 360, {
             {loop, left, {15}, 7},
             {loop, right, {15}, 7},
             {spiral, left, {6}, 5},
             {sweep, right, {17}, 5},
             {halo, left, {13, 13, 5}, 6},
         }},
-        {"Tide breakers", sea, normal, 640, 2, 340, {
+        {"Tide breakers", sea, normal, 590, 2, 340, {
             {swoop, left, {11}, 7},
             {swoop, right, {13}, 7},
             {cross, left, {7}, 3},
             {cross, right, {12}, 4},
             {halo, left, {8}, 1},
         }},
-        {"Coral gate", sea, fast, 560, 3, 320, {
+        {"Coral gate", sea, fast, 540, 3, 320, {
             {loop, left, {4, 14}, 7},
             {loop, right, {15, 14}, 7},
             {spiral, left, {10}, 3},
@@ -54,7 +54,7 @@ ListPlan eagle() {
             {swoop, left, {2, 11, 11, 11}, 4},
             {halo, right, {9}, 1},
         }},
-        {"Ash fall", volcano, normal, 500, 3, 300, {
+        {"Ash fall", volcano, normal, 490, 3, 300, {
             {swoop, left, {13}, 7},
             {swoop, right, {11}, 7},
             {halo, left, {16}, 3},
@@ -75,20 +75,21 @@ ListPlan eagle() {
 
 ListPlan tiger() {
     return {1, "tiger", {
-        {"Green frontier", jungle, normal, 700, 2, 340, {
+        {"Green frontier", jungle, normal, 480, 3, 340, {
             {swoop, left, {4}, 7},
             {swoop, right, {14}, 7},
             {loop, left, {11, 13}, 7},
             {loop, right, {3}, 6},
         }},
-        {"Temple of roots", jungle, normal, 620, 2, 330, {
+        {"Temple of roots", jungle, normal, 430, 3, 330, {
             {halo, left, {13}, 7},
             {halo, right, {11}, 7},
-            {cross, left, {6}, 6},
+            {weave, left, {6}, 6},
             {cross, right, {15}, 7},
             {sweep, left, {17}, 5},
+            {spiral, left, {20}, 3},
         }},
-        {"Salt spray", sea, normal, 550, 3, 320, {
+        {"Salt spray", sea, normal, 390, 3, 320, {
             {loop, left, {14, 15}, 7},
             {loop, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
@@ -96,7 +97,7 @@ ListPlan tiger() {
             {swoop, left, {3, 5, 3}, 6},
             {swoop, right, {4}, 7},
         }},
-        {"Kelp forest", sea, normal, 490, 3, 310, {
+        {"Kelp forest", sea, normal, 350, 4, 310, {
             {weave, left, {11}, 7},
             {weave, right, {13}, 7},
             {cross, left, {18}, 4},
@@ -104,7 +105,7 @@ ListPlan tiger() {
             {halo, left, {6}, 6},
             {halo, right, {17}, 6},
         }},
-        {"The drowned fleet", sea, fast, 430, 3, 300, {
+        {"The drowned fleet", sea, fast, 320, 4, 300, {
             {swoop, left, {4, 14, 15}, 7},
             {swoop, right, {13}, 7},
             {loop, left, {20}, 4},
@@ -112,7 +113,7 @@ ListPlan tiger() {
             {spiral, left, {19, 18}, 4},
             {sweep, right, {3}, 7},
         }},
-        {"Cinder road", volcano, normal, 380, 4, 290, {
+        {"Cinder road", volcano, normal, 290, 4, 290, {
             {swoop, left, {11}, 7},
             {swoop, right, {11}, 7},
             {halo, left, {8}, 1},
@@ -121,7 +122,7 @@ ListPlan tiger() {
             {loop, right, {12}, 4},
             {sweep, left, {14}, 7},
         }},
-        {"Magma gate", volcano, fast, 330, 4, 280, {
+        {"Magma gate", volcano, fast, 260, 4, 280, {
             {loop, left, {13, 11}, 10},
             {loop, right, {11, 13}, 10},
             {spiral, left, {7}, 3},
@@ -130,7 +131,7 @@ ListPlan tiger() {
             {sweep, right, {17, 3}, 6},
             {swoop, left, {10}, 3},
         }},
-        {"Overgrown ruins", jungle, normal, 260, 4, 270, {
+        {"Overgrown ruins", jungle, normal, 230, 5, 270, {
             {halo, left, {4, 14}, 7},
             {halo, right, {14, 15}, 7},
             {cross, left, {6}, 6},
@@ -140,7 +141,7 @@ ListPlan tiger() {
             {swoop, left, {12, 21}, 4},
             {swoop, right, {17, 18}, 4},
         }},
-        {"Serpent river", jungle, fast, 210, 5, 260, {
+        {"Serpent river", jungle, fast, 200, 5, 260, {
             {sweep, left, {13}, 7},
             {sweep, right, {13}, 7},
             {zigzag, left, {3, 17}, 6},
@@ -153,10 +154,10 @@ ListPlan tiger() {
             {swoop, right, {8}, 1},
         }},
         {"The colossus wakes", jungle, slow, 175, 5, 300, {
-            {swoop, left, {11}, 7},
+            {swoop, left, {11, 5}, 7},
             {swoop, right, {13}, 7},
             {descent, left, {22}, 1},
-            {loop, left, {4, 14}, 7},
+            {loop, left, {4, 14, 5}, 7},
             {loop, right, {3}, 7},
             {swoop, right, {21}, 4},
         }},
@@ -165,22 +166,22 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {1, "dragon", {
-        {"Jungle ambush", jungle, normal, 480, 3, 280, {
+        {"Jungle ambush", jungle, normal, 330, 4, 280, {
             {swoop, left, {4, 14}, 7},
             {swoop, right, {14, 4}, 7},
             {loop, left, {11}, 7},
             {loop, right, {13}, 7},
             {cross, left, {3}, 6},
         }},
-        {"Thorn wall", jungle, normal, 430, 3, 270, {
+        {"Thorn wall", jungle, normal, 310, 4, 270, {
             {halo, left, {15}, 7},
             {halo, right, {15}, 7},
-            {sweep, left, {6}, 6},
+            {weave, left, {6}, 6},
             {sweep, right, {17}, 6},
-            {spiral, left, {7}, 3},
+            {spiral, left, {20}, 3},
             {swoop, right, {11, 13}, 7},
         }},
-        {"Storm surge", sea, fast, 390, 4, 260, {
+        {"Storm surge", sea, fast, 290, 5, 260, {
             {loop, left, {13}, 12},
             {loop, right, {11}, 12},
             {cross, left, {12}, 4},
@@ -188,7 +189,7 @@ ListPlan dragon() {
             {halo, left, {5, 3, 3, 3}, 6},
             {sweep, right, {18}, 4},
         }},
-        {"Abyssal lights", sea, normal, 350, 4, 250, {
+        {"Abyssal lights", sea, normal, 270, 5, 250, {
             {spiral, left, {19, 18}, 4},
             {spiral, right, {18, 19}, 4},
             {swoop, left, {4, 14, 15}, 7},
@@ -197,7 +198,7 @@ ListPlan dragon() {
             {loop, right, {20}, 4},
             {zigzag, left, {17}, 6},
         }},
-        {"Caldera watch", volcano, normal, 320, 4, 240, {
+        {"Caldera watch", volcano, normal, 255, 5, 240, {
             {swoop, left, {11, 13}, 12},
             {swoop, right, {13, 11}, 12},
             {cross, left, {7}, 3},
@@ -206,7 +207,7 @@ ListPlan dragon() {
             {halo, right, {21}, 4},
             {sweep, left, {3, 17}, 6},
         }},
-        {"Rivers of fire", volcano, fast, 290, 5, 230, {
+        {"Rivers of fire", volcano, fast, 240, 5, 230, {
             {weave, left, {4}, 7},
             {weave, right, {14}, 7},
             {loop, left, {15, 4}, 7},
@@ -216,7 +217,7 @@ ListPlan dragon() {
             {swoop, left, {13}, 7},
             {swoop, right, {17, 3}, 6},
         }},
-        {"Night canopy", jungle, normal, 260, 5, 230, {
+        {"Night canopy", jungle, normal, 230, 6, 230, {
             {loop, left, {11}, 7},
             {loop, right, {11}, 7},
             {halo, left, {8}, 1},
@@ -226,7 +227,7 @@ ListPlan dragon() {
             {swoop, left, {3, 17}, 6},
             {swoop, right, {12}, 4},
         }},
-        {"The hive tree", jungle, normal, 250, 5, 220, {
+        {"The hive tree", jungle, normal, 220, 6, 220, {
             {halo, left, {4, 14}, 7},
             {halo, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
@@ -236,7 +237,7 @@ ListPlan dragon() {
             {sweep, left, {19}, 4},
             {zigzag, right, {2, 11, 11, 11}, 4},
         }},
-        {"Maelstrom", sea, fast, 220, 6, 210, {
+        {"Maelstrom", sea, fast, 210, 6, 210, {
             {spiral, left, {13, 11}, 7},
             {spiral, right, {11, 13}, 7},
             {halo, left, {8, 9}, 2},
@@ -264,7 +265,7 @@ ListPlan dragon() {
             {loop, left, {11, 13}, 7},
             {loop, right, {13, 11}, 7},
             {spiral, left, {13}, 4},
-            {spiral, right, {9}, 1},
+            {spiral, right, {11, 5}, 4},
             {cross, left, {16}, 4},
             {cross, right, {10}, 3},
             {halo, left, {7}, 3},
@@ -273,11 +274,11 @@ ListPlan dragon() {
             {swoop, left, {2, 18, 18}, 3},
             {swoop, right, {12, 21}, 4},
         }},
-        {"Crown of fire", volcano, slow, 170, 6, 260, {
-            {loop, left, {11, 13}, 7},
+        {"Crown of fire", volcano, slow, 175, 6, 260, {
+            {loop, left, {11, 5, 13, 5}, 7},
             {loop, right, {13, 11}, 7},
             {descent, left, {22}, 1},
-            {halo, left, {3, 17}, 7},
+            {halo, left, {3, 17, 5}, 7},
             {halo, right, {14, 15}, 7},
             {undercut, left, {4}, 7},
         }},

@@ -16,38 +16,38 @@ using enum Scroll;
 // clang-format off
 ListPlan eagle() {
     return {2, "eagle", {
-        {"Low tide", sea, normal, 1000, 1, 420, {
+        {"Low tide", sea, normal, 850, 1, 420, {
             {weave, left, {15}, 5},
             {weave, right, {15}, 5},
             {hook, left, {13}, 6},
         }},
-        {"Shell game", sea, normal, 900, 1, 400, {
+        {"Shell game", sea, normal, 780, 1, 400, {
             {hook, left, {13}, 6},
             {hook, right, {13}, 6},
             {zigzag, left, {11}, 6},
             {zigzag, right, {15, 15, 5}, 6},
         }},
-        {"Lagoon lights", sea, normal, 800, 2, 380, {
+        {"Lagoon lights", sea, normal, 710, 2, 380, {
             {cross, left, {14}, 6},
             {cross, right, {4}, 6},
             {weave, left, {17}, 5, 1},
             {weave, right, {13, 11}, 7},
         }},
-        {"Smoke signals", volcano, normal, 720, 2, 360, {
+        {"Smoke signals", volcano, normal, 650, 2, 360, {
             {zigzag, left, {11}, 7},
             {zigzag, right, {11}, 7},
             {hook, left, {6}, 5},
             {hook, right, {3}, 5},
             {spiral, left, {14, 14, 5}, 6},
         }},
-        {"Basalt steps", volcano, normal, 640, 2, 340, {
+        {"Basalt steps", volcano, normal, 590, 2, 340, {
             {weave, left, {15}, 7},
             {weave, right, {4}, 7},
             {cross, left, {12}, 4},
             {cross, right, {20}, 3},
             {sweep, left, {16}, 3},
         }},
-        {"Lava tubes", volcano, fast, 560, 3, 320, {
+        {"Lava tubes", volcano, fast, 540, 3, 320, {
             {hook, left, {13, 11}, 7},
             {hook, right, {11, 13}, 7},
             {zigzag, left, {18, 19}, 4},
@@ -55,7 +55,7 @@ ListPlan eagle() {
             {spiral, left, {8}, 1},
             {weave, right, {2, 15, 15, 15}, 4},
         }},
-        {"Fern hollow", jungle, normal, 500, 3, 300, {
+        {"Fern hollow", jungle, normal, 490, 3, 300, {
             {cross, left, {4, 14}, 7},
             {cross, right, {14, 4}, 7},
             {spiral, left, {9}, 1},
@@ -76,20 +76,21 @@ ListPlan eagle() {
 
 ListPlan tiger() {
     return {2, "tiger", {
-        {"Harbour watch", sea, normal, 700, 2, 340, {
+        {"Harbour watch", sea, normal, 480, 3, 340, {
             {zigzag, left, {13}, 7},
             {zigzag, right, {15}, 7},
             {weave, left, {11, 14}, 7},
             {hook, right, {17}, 6},
         }},
-        {"Deep current", sea, normal, 620, 2, 330, {
+        {"Deep current", sea, normal, 430, 3, 330, {
             {cross, left, {4}, 7},
             {cross, right, {14}, 7},
             {hook, left, {3}, 6},
-            {hook, right, {6}, 6},
+            {weave, right, {6}, 6},
             {weave, left, {13, 5}, 6},
+            {spiral, left, {20}, 3},
         }},
-        {"Ember field", volcano, normal, 550, 3, 320, {
+        {"Ember field", volcano, normal, 390, 3, 320, {
             {weave, left, {15, 14}, 7},
             {weave, right, {14, 15}, 7},
             {zigzag, left, {12}, 4},
@@ -97,7 +98,7 @@ ListPlan tiger() {
             {spiral, left, {11}, 7, 1},
             {cross, right, {17}, 6},
         }},
-        {"Sulphur winds", volcano, normal, 490, 3, 310, {
+        {"Sulphur winds", volcano, normal, 350, 4, 310, {
             {hook, left, {13}, 7},
             {hook, right, {11}, 7},
             {spiral, left, {18}, 4},
@@ -105,7 +106,7 @@ ListPlan tiger() {
             {sweep, left, {3, 17}, 6},
             {weave, right, {6}, 6},
         }},
-        {"Fire fountain", volcano, fast, 430, 3, 300, {
+        {"Fire fountain", volcano, fast, 320, 4, 300, {
             {zigzag, left, {4, 14, 15}, 7},
             {zigzag, right, {15, 14, 4}, 7},
             {cross, left, {7}, 3},
@@ -113,7 +114,7 @@ ListPlan tiger() {
             {hook, left, {19, 18}, 4},
             {weave, right, {13, 13, 5}, 6},
         }},
-        {"Monkey bridge", jungle, normal, 380, 4, 290, {
+        {"Monkey bridge", jungle, normal, 290, 4, 290, {
             {weave, left, {11}, 7},
             {weave, right, {13}, 7},
             {spiral, left, {9}, 1},
@@ -122,7 +123,7 @@ ListPlan tiger() {
             {cross, right, {12}, 4},
             {sweep, left, {3}, 6},
         }},
-        {"Canopy crossfire", jungle, fast, 330, 4, 280, {
+        {"Canopy crossfire", jungle, fast, 260, 4, 280, {
             {cross, left, {13, 11}, 7, 1},
             {cross, right, {11, 13}, 7, 1},
             {hook, left, {8}, 1},
@@ -131,7 +132,7 @@ ListPlan tiger() {
             {spiral, right, {17, 3}, 6},
             {sweep, left, {10}, 3},
         }},
-        {"Breakwater", sea, normal, 260, 4, 270, {
+        {"Breakwater", sea, normal, 230, 5, 270, {
             {hook, left, {4, 14}, 7},
             {hook, right, {15, 14}, 7},
             {weave, left, {6}, 6},
@@ -141,7 +142,7 @@ ListPlan tiger() {
             {cross, left, {21, 12}, 4},
             {cross, right, {17, 18}, 4},
         }},
-        {"Undertow", sea, fast, 210, 5, 260, {
+        {"Undertow", sea, fast, 200, 5, 260, {
             {zigzag, left, {11}, 7},
             {zigzag, right, {11}, 7},
             {spiral, left, {3, 17}, 6},
@@ -154,10 +155,10 @@ ListPlan tiger() {
             {weave, left, {9}, 1},
         }},
         {"Titan of the deep", sea, slow, 175, 5, 300, {
-            {weave, left, {13}, 7},
+            {weave, left, {13, 5}, 7},
             {weave, right, {11}, 7},
             {descent, left, {22}, 1},
-            {hook, left, {4, 14}, 7},
+            {hook, left, {4, 14, 5}, 7},
             {hook, right, {17}, 7},
             {weave, right, {21}, 4},
         }},
@@ -166,14 +167,14 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {2, "dragon", {
-        {"Eruption", volcano, normal, 480, 3, 280, {
+        {"Eruption", volcano, normal, 330, 4, 280, {
             {zigzag, left, {13, 11}, 7},
             {zigzag, right, {11, 13}, 7},
             {hook, left, {15}, 7},
             {hook, right, {14}, 7},
             {weave, left, {17}, 6},
         }},
-        {"Glass desert", volcano, normal, 430, 3, 270, {
+        {"Glass desert", volcano, normal, 310, 4, 270, {
             {cross, left, {4}, 7},
             {cross, right, {4}, 7},
             {weave, left, {6}, 6},
@@ -181,7 +182,7 @@ ListPlan dragon() {
             {spiral, left, {20}, 3},
             {zigzag, right, {15, 14}, 7},
         }},
-        {"Strangler figs", jungle, fast, 390, 4, 260, {
+        {"Strangler figs", jungle, fast, 290, 5, 260, {
             {hook, left, {11}, 12},
             {hook, right, {13}, 12},
             {zigzag, left, {21}, 4},
@@ -189,7 +190,7 @@ ListPlan dragon() {
             {weave, left, {5, 17, 17, 17}, 6},
             {cross, right, {18}, 4},
         }},
-        {"Swarm season", jungle, normal, 350, 4, 250, {
+        {"Swarm season", jungle, normal, 270, 5, 250, {
             {weave, left, {4, 14, 15}, 7},
             {weave, right, {15, 14, 4}, 7, 1},
             {spiral, left, {19, 18}, 4},
@@ -198,7 +199,7 @@ ListPlan dragon() {
             {zigzag, right, {3, 17}, 6},
             {cross, left, {13}, 7},
         }},
-        {"Black water", sea, normal, 320, 4, 240, {
+        {"Black water", sea, normal, 255, 5, 240, {
             {zigzag, left, {11, 13}, 12},
             {zigzag, right, {13, 11}, 12},
             {hook, left, {6}, 6},
@@ -207,7 +208,7 @@ ListPlan dragon() {
             {cross, right, {21}, 4},
             {sweep, left, {17, 3}, 6},
         }},
-        {"Siren reef", sea, fast, 290, 5, 230, {
+        {"Siren reef", sea, fast, 240, 5, 230, {
             {cross, left, {14}, 7},
             {cross, right, {4}, 7},
             {weave, left, {15, 4}, 7},
@@ -217,7 +218,7 @@ ListPlan dragon() {
             {hook, left, {11}, 7},
             {hook, right, {3, 17}, 6},
         }},
-        {"Pyroclast", volcano, normal, 260, 5, 230, {
+        {"Pyroclast", volcano, normal, 230, 6, 230, {
             {hook, left, {13}, 7},
             {hook, right, {13}, 7},
             {spiral, left, {9}, 1},
@@ -227,7 +228,7 @@ ListPlan dragon() {
             {sweep, left, {17, 3}, 6},
             {undercut, right, {14}, 7},
         }},
-        {"Inferno gate", volcano, normal, 240, 5, 220, {
+        {"Inferno gate", volcano, normal, 220, 6, 220, {
             {zigzag, left, {4, 14}, 7},
             {zigzag, right, {15, 14}, 7},
             {spiral, left, {20}, 3},
@@ -238,10 +239,10 @@ ListPlan dragon() {
             {cross, right, {2, 13, 13, 13}, 4},
             {undercut, left, {12}, 4},
         }},
-        {"Lost expedition", jungle, fast, 220, 6, 210, {
+        {"Lost expedition", jungle, fast, 210, 6, 210, {
             {weave, left, {11, 13}, 7},
             {weave, right, {13, 11}, 7},
-            {hook, left, {8, 9}, 2},
+            {hook, left, {13, 5}, 4},
             {zigzag, right, {10}, 3},
             {zigzag, left, {16}, 3},
             {undercut, right, {17}, 6},
@@ -254,7 +255,7 @@ ListPlan dragon() {
             {cross, right, {15, 14, 4}, 7},
             {hook, left, {6}, 6},
             {hook, right, {20}, 4},
-            {zigzag, left, {16}, 4},
+            {zigzag, left, {13}, 4},
             {zigzag, right, {21, 12}, 4},
             {spiral, left, {9}, 1},
             {weave, right, {16}, 4},
@@ -266,7 +267,7 @@ ListPlan dragon() {
             {zigzag, left, {11, 13}, 7},
             {zigzag, right, {13, 11}, 7},
             {hook, left, {13}, 4},
-            {hook, right, {9}, 1},
+            {hook, right, {11, 5}, 4},
             {spiral, left, {16}, 4},
             {spiral, right, {10}, 3},
             {weave, left, {7}, 3},
@@ -275,11 +276,11 @@ ListPlan dragon() {
             {cross, left, {2, 18, 18}, 3},
             {cross, right, {12, 21}, 4},
         }},
-        {"The last tide", sea, slow, 170, 6, 260, {
-            {zigzag, left, {11, 13}, 7},
+        {"The last tide", sea, slow, 175, 6, 260, {
+            {zigzag, left, {11, 5, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
             {descent, left, {22}, 1},
-            {hook, left, {3, 17}, 7},
+            {hook, left, {3, 17, 5}, 7},
             {hook, right, {14, 15}, 7},
             {undercut, left, {4}, 7},
         }},
