@@ -75,13 +75,13 @@ ListPlan eagle() {
 
 ListPlan tiger() {
     return {1, "tiger", {
-        {"Green frontier", jungle, normal, 480, 3, 340, {
+        {"Green frontier", jungle, normal, 400, 3, 340, {
             {swoop, left, {4}, 7},
             {swoop, right, {14}, 7},
             {loop, left, {11, 13}, 7},
             {loop, right, {3}, 6},
         }},
-        {"Temple of roots", jungle, normal, 430, 3, 330, {
+        {"Temple of roots", jungle, normal, 370, 3, 330, {
             {halo, left, {13}, 7},
             {halo, right, {11}, 7},
             {weave, left, {6}, 6},
@@ -89,15 +89,15 @@ ListPlan tiger() {
             {sweep, left, {17}, 5},
             {spiral, left, {20}, 3},
         }},
-        {"Salt spray", sea, normal, 390, 3, 320, {
+        {"Salt spray", sea, normal, 340, 4, 320, {
             {loop, left, {14, 15}, 7},
             {loop, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
             {sweep, right, {12}, 4},
             {swoop, left, {3, 5, 3}, 6},
-            {swoop, right, {4}, 7},
+            {weave, right, {3}, 6},
         }},
-        {"Kelp forest", sea, normal, 350, 4, 310, {
+        {"Kelp forest", sea, normal, 320, 4, 310, {
             {weave, left, {11}, 7},
             {weave, right, {13}, 7},
             {cross, left, {18}, 4},
@@ -105,7 +105,7 @@ ListPlan tiger() {
             {halo, left, {6}, 6},
             {halo, right, {17}, 6},
         }},
-        {"The drowned fleet", sea, fast, 320, 4, 300, {
+        {"The drowned fleet", sea, fast, 300, 4, 300, {
             {swoop, left, {4, 14, 15}, 7},
             {swoop, right, {13}, 7},
             {loop, left, {20}, 4},
@@ -113,8 +113,8 @@ ListPlan tiger() {
             {spiral, left, {19, 18}, 4},
             {sweep, right, {3}, 7},
         }},
-        {"Cinder road", volcano, normal, 290, 4, 290, {
-            {swoop, left, {11}, 7},
+        {"Cinder road", volcano, normal, 280, 4, 290, {
+            {swoop, left, {11, 5}, 7},
             {swoop, right, {11}, 7},
             {halo, left, {8}, 1},
             {cross, right, {16}, 3},
@@ -123,7 +123,7 @@ ListPlan tiger() {
             {sweep, left, {14}, 7},
         }},
         {"Magma gate", volcano, fast, 260, 4, 280, {
-            {loop, left, {13, 11}, 10},
+            {loop, left, {13, 11, 5}, 10},
             {loop, right, {11, 13}, 10},
             {spiral, left, {7}, 3},
             {halo, right, {9}, 1},
@@ -132,7 +132,7 @@ ListPlan tiger() {
             {swoop, left, {10}, 3},
         }},
         {"Overgrown ruins", jungle, normal, 230, 5, 270, {
-            {halo, left, {4, 14}, 7},
+            {halo, left, {4, 14, 5}, 7},
             {halo, right, {14, 15}, 7},
             {cross, left, {6}, 6},
             {cross, right, {20}, 4},
@@ -142,7 +142,7 @@ ListPlan tiger() {
             {swoop, right, {17, 18}, 4},
         }},
         {"Serpent river", jungle, fast, 200, 5, 260, {
-            {sweep, left, {13}, 7},
+            {sweep, left, {13, 5}, 7},
             {sweep, right, {13}, 7},
             {zigzag, left, {3, 17}, 6},
             {zigzag, right, {17, 3}, 6},
@@ -153,7 +153,7 @@ ListPlan tiger() {
             {spiral, left, {2, 15, 15, 15}, 4},
             {swoop, right, {8}, 1},
         }},
-        {"The colossus wakes", jungle, slow, 175, 5, 300, {
+        {"The colossus wakes", jungle, slow, 165, 5, 300, {
             {swoop, left, {11, 5}, 7},
             {swoop, right, {13}, 7},
             {descent, left, {22}, 1},
@@ -166,22 +166,22 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {1, "dragon", {
-        {"Jungle ambush", jungle, normal, 330, 4, 280, {
+        {"Jungle ambush", jungle, normal, 270, 5, 280, {
             {swoop, left, {4, 14}, 7},
             {swoop, right, {14, 4}, 7},
             {loop, left, {11}, 7},
             {loop, right, {13}, 7},
             {cross, left, {3}, 6},
         }},
-        {"Thorn wall", jungle, normal, 310, 4, 270, {
-            {halo, left, {15}, 7},
-            {halo, right, {15}, 7},
+        {"Thorn wall", jungle, normal, 258, 5, 270, {
+            {cross, left, {15}, 7},
+            {cross, right, {15}, 7},
             {weave, left, {6}, 6},
-            {sweep, right, {17}, 6},
+            {weave, right, {3}, 6},
             {spiral, left, {20}, 3},
-            {swoop, right, {11, 13}, 7},
+            {zigzag, right, {17, 14}, 7},
         }},
-        {"Storm surge", sea, fast, 290, 5, 260, {
+        {"Storm surge", sea, fast, 246, 5, 260, {
             {loop, left, {13}, 12},
             {loop, right, {11}, 12},
             {cross, left, {12}, 4},
@@ -189,7 +189,7 @@ ListPlan dragon() {
             {halo, left, {5, 3, 3, 3}, 6},
             {sweep, right, {18}, 4},
         }},
-        {"Abyssal lights", sea, normal, 270, 5, 250, {
+        {"Abyssal lights", sea, normal, 235, 5, 250, {
             {spiral, left, {19, 18}, 4},
             {spiral, right, {18, 19}, 4},
             {swoop, left, {4, 14, 15}, 7},
@@ -198,7 +198,7 @@ ListPlan dragon() {
             {loop, right, {20}, 4},
             {zigzag, left, {17}, 6},
         }},
-        {"Caldera watch", volcano, normal, 255, 5, 240, {
+        {"Caldera watch", volcano, normal, 227, 6, 240, {
             {swoop, left, {11, 13}, 12},
             {swoop, right, {13, 11}, 12},
             {cross, left, {7}, 3},
@@ -207,7 +207,7 @@ ListPlan dragon() {
             {halo, right, {21}, 4},
             {sweep, left, {3, 17}, 6},
         }},
-        {"Rivers of fire", volcano, fast, 240, 5, 230, {
+        {"Rivers of fire", volcano, fast, 220, 6, 230, {
             {weave, left, {4}, 7},
             {weave, right, {14}, 7},
             {loop, left, {15, 4}, 7},
@@ -217,8 +217,8 @@ ListPlan dragon() {
             {swoop, left, {13}, 7},
             {swoop, right, {17, 3}, 6},
         }},
-        {"Night canopy", jungle, normal, 230, 6, 230, {
-            {loop, left, {11}, 7},
+        {"Night canopy", jungle, normal, 215, 6, 230, {
+            {loop, left, {11, 5}, 7},
             {loop, right, {11}, 7},
             {halo, left, {8}, 1},
             {cross, right, {16}, 4},
@@ -227,8 +227,8 @@ ListPlan dragon() {
             {swoop, left, {3, 17}, 6},
             {swoop, right, {12}, 4},
         }},
-        {"The hive tree", jungle, normal, 220, 6, 220, {
-            {halo, left, {4, 14}, 7},
+        {"The hive tree", jungle, normal, 210, 6, 220, {
+            {halo, left, {4, 14, 5}, 7},
             {halo, right, {15, 14}, 7},
             {spiral, left, {7}, 3},
             {spiral, right, {20}, 3},
@@ -237,8 +237,8 @@ ListPlan dragon() {
             {sweep, left, {19}, 4},
             {zigzag, right, {2, 11, 11, 11}, 4},
         }},
-        {"Maelstrom", sea, fast, 210, 6, 210, {
-            {spiral, left, {13, 11}, 7},
+        {"Maelstrom", sea, fast, 205, 6, 210, {
+            {spiral, left, {13, 11, 5}, 7},
             {spiral, right, {11, 13}, 7},
             {halo, left, {8, 9}, 2},
             {cross, right, {10}, 3},
@@ -248,21 +248,21 @@ ListPlan dragon() {
             {loop, right, {2, 18, 18}, 3},
             {loop, left, {12}, 4},
         }},
-        {"Leviathan's wake", sea, normal, 200, 6, 200, {
-            {weave, left, {4, 14, 15}, 7},
+        {"Leviathan's wake", sea, normal, 195, 7, 200, {
+            {weave, left, {4, 14, 5}, 7},
             {weave, right, {15, 14, 4}, 7},
             {swoop, left, {6}, 6},
             {swoop, right, {20}, 4},
             {halo, left, {16}, 4},
-            {halo, right, {16}, 4},
+            {halo, right, {13, 5}, 4},
             {cross, left, {9}, 1},
             {cross, right, {21, 12}, 4},
             {zigzag, left, {2, 13, 13}, 3},
             {sweep, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Obsidian storm", volcano, fast, 200, 6, 190, {
-            {loop, left, {11, 13}, 7},
+        {"Obsidian storm", volcano, fast, 185, 7, 190, {
+            {loop, left, {11, 13, 5}, 7},
             {loop, right, {13, 11}, 7},
             {spiral, left, {13}, 4},
             {spiral, right, {11, 5}, 4},
@@ -274,12 +274,12 @@ ListPlan dragon() {
             {swoop, left, {2, 18, 18}, 3},
             {swoop, right, {12, 21}, 4},
         }},
-        {"Crown of fire", volcano, slow, 175, 6, 260, {
-            {loop, left, {11, 5, 13, 5}, 7},
-            {loop, right, {13, 11}, 7},
+        {"Crown of fire", volcano, slow, 160, 7, 260, {
+            {zigzag, left, {11, 5, 13, 5}, 7},
+            {zigzag, right, {13, 11}, 7},
             {descent, left, {22}, 1},
-            {halo, left, {3, 17, 5}, 7},
-            {halo, right, {14, 15}, 7},
+            {hook, left, {3, 17, 5}, 7},
+            {hook, right, {14, 15}, 7},
             {undercut, left, {4}, 7},
         }},
     }};

@@ -76,13 +76,13 @@ ListPlan eagle() {
 
 ListPlan tiger() {
     return {2, "tiger", {
-        {"Harbour watch", sea, normal, 480, 3, 340, {
+        {"Harbour watch", sea, normal, 400, 3, 340, {
             {zigzag, left, {13}, 7},
             {zigzag, right, {15}, 7},
             {weave, left, {11, 14}, 7},
             {hook, right, {17}, 6},
         }},
-        {"Deep current", sea, normal, 430, 3, 330, {
+        {"Deep current", sea, normal, 370, 3, 330, {
             {cross, left, {4}, 7},
             {cross, right, {14}, 7},
             {hook, left, {3}, 6},
@@ -90,15 +90,15 @@ ListPlan tiger() {
             {weave, left, {13, 5}, 6},
             {spiral, left, {20}, 3},
         }},
-        {"Ember field", volcano, normal, 390, 3, 320, {
+        {"Ember field", volcano, normal, 340, 4, 320, {
             {weave, left, {15, 14}, 7},
             {weave, right, {14, 15}, 7},
             {zigzag, left, {12}, 4},
             {zigzag, right, {20}, 3},
             {spiral, left, {11}, 7, 1},
-            {cross, right, {17}, 6},
+            {weave, right, {3}, 6},
         }},
-        {"Sulphur winds", volcano, normal, 350, 4, 310, {
+        {"Sulphur winds", volcano, normal, 320, 4, 310, {
             {hook, left, {13}, 7},
             {hook, right, {11}, 7},
             {spiral, left, {18}, 4},
@@ -106,7 +106,7 @@ ListPlan tiger() {
             {sweep, left, {3, 17}, 6},
             {weave, right, {6}, 6},
         }},
-        {"Fire fountain", volcano, fast, 320, 4, 300, {
+        {"Fire fountain", volcano, fast, 300, 4, 300, {
             {zigzag, left, {4, 14, 15}, 7},
             {zigzag, right, {15, 14, 4}, 7},
             {cross, left, {7}, 3},
@@ -114,8 +114,8 @@ ListPlan tiger() {
             {hook, left, {19, 18}, 4},
             {weave, right, {13, 13, 5}, 6},
         }},
-        {"Monkey bridge", jungle, normal, 290, 4, 290, {
-            {weave, left, {11}, 7},
+        {"Monkey bridge", jungle, normal, 280, 4, 290, {
+            {weave, left, {11, 5}, 7},
             {weave, right, {13}, 7},
             {spiral, left, {9}, 1},
             {hook, right, {16}, 3},
@@ -124,7 +124,7 @@ ListPlan tiger() {
             {sweep, left, {3}, 6},
         }},
         {"Canopy crossfire", jungle, fast, 260, 4, 280, {
-            {cross, left, {13, 11}, 7, 1},
+            {cross, left, {13, 11, 5}, 7, 1},
             {cross, right, {11, 13}, 7, 1},
             {hook, left, {8}, 1},
             {zigzag, right, {16}, 4},
@@ -133,7 +133,7 @@ ListPlan tiger() {
             {sweep, left, {10}, 3},
         }},
         {"Breakwater", sea, normal, 230, 5, 270, {
-            {hook, left, {4, 14}, 7},
+            {hook, left, {4, 14, 5}, 7},
             {hook, right, {15, 14}, 7},
             {weave, left, {6}, 6},
             {weave, right, {7}, 3},
@@ -143,7 +143,7 @@ ListPlan tiger() {
             {cross, right, {17, 18}, 4},
         }},
         {"Undertow", sea, fast, 200, 5, 260, {
-            {zigzag, left, {11}, 7},
+            {zigzag, left, {11, 5}, 7},
             {zigzag, right, {11}, 7},
             {spiral, left, {3, 17}, 6},
             {spiral, right, {17, 3}, 6},
@@ -154,7 +154,7 @@ ListPlan tiger() {
             {sweep, left, {2, 4, 4, 4}, 4},
             {weave, left, {9}, 1},
         }},
-        {"Titan of the deep", sea, slow, 175, 5, 300, {
+        {"Titan of the deep", sea, slow, 165, 5, 300, {
             {weave, left, {13, 5}, 7},
             {weave, right, {11}, 7},
             {descent, left, {22}, 1},
@@ -167,14 +167,14 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {2, "dragon", {
-        {"Eruption", volcano, normal, 330, 4, 280, {
+        {"Eruption", volcano, normal, 270, 5, 280, {
             {zigzag, left, {13, 11}, 7},
             {zigzag, right, {11, 13}, 7},
             {hook, left, {15}, 7},
             {hook, right, {14}, 7},
             {weave, left, {17}, 6},
         }},
-        {"Glass desert", volcano, normal, 310, 4, 270, {
+        {"Glass desert", volcano, normal, 258, 5, 270, {
             {cross, left, {4}, 7},
             {cross, right, {4}, 7},
             {weave, left, {6}, 6},
@@ -182,7 +182,7 @@ ListPlan dragon() {
             {spiral, left, {20}, 3},
             {zigzag, right, {15, 14}, 7},
         }},
-        {"Strangler figs", jungle, fast, 290, 5, 260, {
+        {"Strangler figs", jungle, fast, 246, 5, 260, {
             {hook, left, {11}, 12},
             {hook, right, {13}, 12},
             {zigzag, left, {21}, 4},
@@ -190,7 +190,7 @@ ListPlan dragon() {
             {weave, left, {5, 17, 17, 17}, 6},
             {cross, right, {18}, 4},
         }},
-        {"Swarm season", jungle, normal, 270, 5, 250, {
+        {"Swarm season", jungle, normal, 235, 5, 250, {
             {weave, left, {4, 14, 15}, 7},
             {weave, right, {15, 14, 4}, 7, 1},
             {spiral, left, {19, 18}, 4},
@@ -199,7 +199,7 @@ ListPlan dragon() {
             {zigzag, right, {3, 17}, 6},
             {cross, left, {13}, 7},
         }},
-        {"Black water", sea, normal, 255, 5, 240, {
+        {"Black water", sea, normal, 227, 6, 240, {
             {zigzag, left, {11, 13}, 12},
             {zigzag, right, {13, 11}, 12},
             {hook, left, {6}, 6},
@@ -208,7 +208,7 @@ ListPlan dragon() {
             {cross, right, {21}, 4},
             {sweep, left, {17, 3}, 6},
         }},
-        {"Siren reef", sea, fast, 240, 5, 230, {
+        {"Siren reef", sea, fast, 220, 6, 230, {
             {cross, left, {14}, 7},
             {cross, right, {4}, 7},
             {weave, left, {15, 4}, 7},
@@ -218,8 +218,8 @@ ListPlan dragon() {
             {hook, left, {11}, 7},
             {hook, right, {3, 17}, 6},
         }},
-        {"Pyroclast", volcano, normal, 230, 6, 230, {
-            {hook, left, {13}, 7},
+        {"Pyroclast", volcano, normal, 215, 6, 230, {
+            {hook, left, {13, 5}, 7},
             {hook, right, {13}, 7},
             {spiral, left, {9}, 1},
             {zigzag, right, {16}, 4},
@@ -228,8 +228,8 @@ ListPlan dragon() {
             {sweep, left, {17, 3}, 6},
             {undercut, right, {14}, 7},
         }},
-        {"Inferno gate", volcano, normal, 220, 6, 220, {
-            {zigzag, left, {4, 14}, 7},
+        {"Inferno gate", volcano, normal, 210, 6, 220, {
+            {zigzag, left, {4, 14, 5}, 7},
             {zigzag, right, {15, 14}, 7},
             {spiral, left, {20}, 3},
             {spiral, right, {21}, 3},
@@ -239,7 +239,7 @@ ListPlan dragon() {
             {cross, right, {2, 13, 13, 13}, 4},
             {undercut, left, {12}, 4},
         }},
-        {"Lost expedition", jungle, fast, 210, 6, 210, {
+        {"Lost expedition", jungle, fast, 205, 6, 210, {
             {weave, left, {11, 13}, 7},
             {weave, right, {13, 11}, 7},
             {hook, left, {13, 5}, 4},
@@ -250,8 +250,8 @@ ListPlan dragon() {
             {spiral, right, {2, 18, 18}, 3},
             {cross, left, {7}, 3},
         }},
-        {"Root maze", jungle, normal, 200, 6, 200, {
-            {cross, left, {4, 14, 15}, 7},
+        {"Root maze", jungle, normal, 195, 7, 200, {
+            {cross, left, {4, 14, 5}, 7},
             {cross, right, {15, 14, 4}, 7},
             {hook, left, {6}, 6},
             {hook, right, {20}, 4},
@@ -263,8 +263,8 @@ ListPlan dragon() {
             {undercut, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Eye of the storm", sea, fast, 200, 6, 190, {
-            {zigzag, left, {11, 13}, 7},
+        {"Eye of the storm", sea, fast, 185, 7, 190, {
+            {zigzag, left, {11, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
             {hook, left, {13}, 4},
             {hook, right, {11, 5}, 4},
@@ -276,7 +276,7 @@ ListPlan dragon() {
             {cross, left, {2, 18, 18}, 3},
             {cross, right, {12, 21}, 4},
         }},
-        {"The last tide", sea, slow, 175, 6, 260, {
+        {"The last tide", sea, slow, 160, 7, 260, {
             {zigzag, left, {11, 5, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
             {descent, left, {22}, 1},
