@@ -167,14 +167,14 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {2, "dragon", {
-        {"Eruption", volcano, normal, 270, 5, 280, {
+        {"Eruption", volcano, normal, 260, 5, 280, {
             {zigzag, left, {13, 11}, 7},
             {zigzag, right, {11, 13}, 7},
             {hook, left, {15}, 7},
             {hook, right, {14}, 7},
             {weave, left, {17}, 6},
         }},
-        {"Glass desert", volcano, normal, 258, 5, 270, {
+        {"Glass desert", volcano, normal, 250, 5, 270, {
             {cross, left, {4}, 7},
             {cross, right, {4}, 7},
             {weave, left, {6}, 6},
@@ -182,7 +182,7 @@ ListPlan dragon() {
             {spiral, left, {20}, 3},
             {zigzag, right, {15, 14}, 7},
         }},
-        {"Strangler figs", jungle, fast, 246, 5, 260, {
+        {"Strangler figs", jungle, fast, 240, 5, 260, {
             {hook, left, {11}, 12},
             {hook, right, {13}, 12},
             {zigzag, left, {21}, 4},
@@ -190,7 +190,7 @@ ListPlan dragon() {
             {weave, left, {5, 17, 17, 17}, 6},
             {cross, right, {18}, 4},
         }},
-        {"Swarm season", jungle, normal, 235, 5, 250, {
+        {"Swarm season", jungle, normal, 230, 5, 250, {
             {weave, left, {4, 14, 15}, 7},
             {weave, right, {15, 14, 4}, 7, 1},
             {spiral, left, {19, 18}, 4},
@@ -199,7 +199,7 @@ ListPlan dragon() {
             {zigzag, right, {3, 17}, 6},
             {cross, left, {13}, 7},
         }},
-        {"Black water", sea, normal, 227, 6, 240, {
+        {"Black water", sea, normal, 225, 6, 240, {
             {zigzag, left, {11, 13}, 12},
             {zigzag, right, {13, 11}, 12},
             {hook, left, {6}, 6},
