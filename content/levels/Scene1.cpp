@@ -32,21 +32,21 @@ ListPlan eagle() {
             {swoop, left, {4, 14}, 7},
             {swoop, right, {3}, 5},
         }},
-        {"Reef patrol", sea, normal, 650, 2, 360, {
+        {"Reef patrol", sea, normal, 620, 2, 360, {
             {loop, left, {15}, 7},
             {loop, right, {15}, 7},
             {spiral, left, {6}, 5},
             {sweep, right, {17}, 5},
             {halo, left, {13, 13, 5}, 6},
         }},
-        {"Tide breakers", sea, normal, 590, 2, 340, {
+        {"Tide breakers", sea, normal, 560, 3, 340, {
             {swoop, left, {11}, 7},
             {swoop, right, {13}, 7},
             {cross, left, {7}, 3},
             {cross, right, {12}, 4},
             {halo, left, {8}, 1},
         }},
-        {"Coral gate", sea, fast, 540, 3, 320, {
+        {"Coral gate", sea, fast, 510, 3, 320, {
             {loop, left, {4, 14}, 7},
             {loop, right, {15, 14}, 7},
             {spiral, left, {10}, 3},
@@ -54,7 +54,7 @@ ListPlan eagle() {
             {swoop, left, {2, 11, 11, 11}, 4},
             {halo, right, {9}, 1},
         }},
-        {"Ash fall", volcano, normal, 490, 3, 300, {
+        {"Ash fall", volcano, normal, 470, 3, 300, {
             {swoop, left, {13}, 7},
             {swoop, right, {11}, 7},
             {halo, left, {16}, 3},
@@ -97,7 +97,7 @@ ListPlan tiger() {
             {swoop, left, {3, 5, 3}, 6},
             {weave, right, {3}, 6},
         }},
-        {"Kelp forest", sea, normal, 320, 4, 310, {
+        {"Kelp forest", sea, normal, 315, 4, 290, {
             {weave, left, {11}, 7},
             {weave, right, {13}, 7},
             {cross, left, {18}, 4},
@@ -105,7 +105,7 @@ ListPlan tiger() {
             {halo, left, {6}, 6},
             {halo, right, {17}, 6},
         }},
-        {"The drowned fleet", sea, fast, 300, 4, 300, {
+        {"The drowned fleet", sea, fast, 295, 4, 280, {
             {swoop, left, {4, 14, 15}, 7},
             {swoop, right, {13}, 7},
             {loop, left, {20}, 4},
@@ -131,9 +131,9 @@ ListPlan tiger() {
             {sweep, right, {17, 3}, 6},
             {swoop, left, {10}, 3},
         }},
-        {"Overgrown ruins", jungle, normal, 230, 5, 270, {
+        {"Overgrown ruins", jungle, normal, 220, 5, 270, {
             {halo, left, {4, 14, 5}, 7},
-            {halo, right, {14, 15}, 7},
+            {halo, right, {3, 17}, 7},
             {cross, left, {6}, 6},
             {cross, right, {20}, 4},
             {spiral, left, {2, 11, 11, 11}, 4},
@@ -177,8 +177,8 @@ ListPlan dragon() {
             {cross, left, {15}, 7},
             {cross, right, {15}, 7},
             {weave, left, {6}, 6},
-            {weave, right, {3}, 6},
-            {spiral, left, {20}, 3},
+            {weave, right, {4}, 6},
+            {spiral, left, {20}, 2},
             {zigzag, right, {17, 14}, 7},
         }},
         {"Storm surge", sea, fast, 246, 5, 260, {
@@ -189,7 +189,7 @@ ListPlan dragon() {
             {halo, left, {5, 3, 3, 3}, 6},
             {sweep, right, {18}, 4},
         }},
-        {"Abyssal lights", sea, normal, 235, 5, 250, {
+        {"Abyssal lights", sea, normal, 232, 6, 240, {
             {spiral, left, {19, 18}, 4},
             {spiral, right, {18, 19}, 4},
             {swoop, left, {4, 14, 15}, 7},
@@ -198,7 +198,7 @@ ListPlan dragon() {
             {loop, right, {20}, 4},
             {zigzag, left, {17}, 6},
         }},
-        {"Caldera watch", volcano, normal, 227, 6, 240, {
+        {"Caldera watch", volcano, normal, 222, 6, 230, {
             {swoop, left, {11, 13}, 12},
             {swoop, right, {13, 11}, 12},
             {cross, left, {7}, 3},
@@ -207,8 +207,8 @@ ListPlan dragon() {
             {halo, right, {21}, 4},
             {sweep, left, {3, 17}, 6},
         }},
-        {"Rivers of fire", volcano, fast, 220, 6, 230, {
-            {weave, left, {4}, 7},
+        {"Rivers of fire", volcano, fast, 214, 6, 220, {
+            {weave, left, {4, 4, 5}, 7},
             {weave, right, {14}, 7},
             {loop, left, {15, 4}, 7},
             {loop, right, {10}, 3},
@@ -217,27 +217,27 @@ ListPlan dragon() {
             {swoop, left, {13}, 7},
             {swoop, right, {17, 3}, 6},
         }},
-        {"Night canopy", jungle, normal, 215, 6, 230, {
+        {"Night canopy", jungle, normal, 208, 6, 220, {
             {loop, left, {11, 5}, 7},
             {loop, right, {11}, 7},
             {halo, left, {8}, 1},
-            {cross, right, {16}, 4},
+            {cross, right, {16}, 3},
             {sweep, left, {2, 13, 13, 13}, 4},
             {zigzag, right, {6}, 6},
             {swoop, left, {3, 17}, 6},
             {swoop, right, {12}, 4},
         }},
-        {"The hive tree", jungle, normal, 210, 6, 220, {
+        {"The hive tree", jungle, normal, 204, 6, 220, {
             {halo, left, {4, 14, 5}, 7},
-            {halo, right, {15, 14}, 7},
-            {spiral, left, {7}, 3},
-            {spiral, right, {20}, 3},
+            {halo, right, {15, 5}, 7},
+            {spiral, left, {7}, 2},
+            {spiral, right, {20}, 2},
             {cross, left, {9}, 1},
             {loop, right, {16}, 4},
             {sweep, left, {19}, 4},
             {zigzag, right, {2, 11, 11, 11}, 4},
         }},
-        {"Maelstrom", sea, fast, 205, 6, 210, {
+        {"Maelstrom", sea, fast, 200, 6, 210, {
             {spiral, left, {13, 11, 5}, 7},
             {spiral, right, {11, 13}, 7},
             {halo, left, {8, 9}, 2},
@@ -248,10 +248,10 @@ ListPlan dragon() {
             {loop, right, {2, 18, 18}, 3},
             {loop, left, {12}, 4},
         }},
-        {"Leviathan's wake", sea, normal, 195, 7, 200, {
+        {"Leviathan's wake", sea, normal, 190, 7, 200, {
             {weave, left, {4, 14, 5}, 7},
             {weave, right, {15, 14, 4}, 7},
-            {swoop, left, {6}, 6},
+            {swoop, left, {3, 17}, 6},
             {swoop, right, {20}, 4},
             {halo, left, {16}, 4},
             {halo, right, {13, 5}, 4},
@@ -261,10 +261,10 @@ ListPlan dragon() {
             {sweep, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Obsidian storm", volcano, fast, 185, 7, 190, {
+        {"Obsidian storm", volcano, fast, 180, 7, 190, {
             {loop, left, {11, 13, 5}, 7},
             {loop, right, {13, 11}, 7},
-            {spiral, left, {13}, 4},
+            {spiral, left, {16}, 3},
             {spiral, right, {11, 5}, 4},
             {cross, left, {16}, 4},
             {cross, right, {10}, 3},

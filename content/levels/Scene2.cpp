@@ -33,21 +33,21 @@ ListPlan eagle() {
             {weave, left, {17}, 5, 1},
             {weave, right, {13, 11}, 7},
         }},
-        {"Smoke signals", volcano, normal, 650, 2, 360, {
+        {"Smoke signals", volcano, normal, 620, 2, 360, {
             {zigzag, left, {11}, 7},
             {zigzag, right, {11}, 7},
             {hook, left, {6}, 5},
             {hook, right, {3}, 5},
             {spiral, left, {14, 14, 5}, 6},
         }},
-        {"Basalt steps", volcano, normal, 590, 2, 340, {
+        {"Basalt steps", volcano, normal, 560, 3, 340, {
             {weave, left, {15}, 7},
             {weave, right, {4}, 7},
             {cross, left, {12}, 4},
             {cross, right, {20}, 3},
             {sweep, left, {16}, 3},
         }},
-        {"Lava tubes", volcano, fast, 540, 3, 320, {
+        {"Lava tubes", volcano, fast, 510, 3, 320, {
             {hook, left, {13, 11}, 7},
             {hook, right, {11, 13}, 7},
             {zigzag, left, {18, 19}, 4},
@@ -55,7 +55,7 @@ ListPlan eagle() {
             {spiral, left, {8}, 1},
             {weave, right, {2, 15, 15, 15}, 4},
         }},
-        {"Fern hollow", jungle, normal, 490, 3, 300, {
+        {"Fern hollow", jungle, normal, 470, 3, 300, {
             {cross, left, {4, 14}, 7},
             {cross, right, {14, 4}, 7},
             {spiral, left, {9}, 1},
@@ -88,15 +88,15 @@ ListPlan tiger() {
             {hook, left, {3}, 6},
             {weave, right, {6}, 6},
             {weave, left, {13, 5}, 6},
-            {spiral, left, {20}, 3},
+            {spiral, left, {20}, 2},
         }},
         {"Ember field", volcano, normal, 340, 4, 320, {
             {weave, left, {15, 14}, 7},
             {weave, right, {14, 15}, 7},
             {zigzag, left, {12}, 4},
-            {zigzag, right, {20}, 3},
+            {zigzag, right, {20}, 2},
             {spiral, left, {11}, 7, 1},
-            {weave, right, {3}, 6},
+            {weave, right, {3}, 5},
         }},
         {"Sulphur winds", volcano, normal, 320, 4, 310, {
             {hook, left, {13}, 7},
@@ -106,7 +106,7 @@ ListPlan tiger() {
             {sweep, left, {3, 17}, 6},
             {weave, right, {6}, 6},
         }},
-        {"Fire fountain", volcano, fast, 300, 4, 300, {
+        {"Fire fountain", volcano, fast, 295, 4, 280, {
             {zigzag, left, {4, 14, 15}, 7},
             {zigzag, right, {15, 14, 4}, 7},
             {cross, left, {7}, 3},
@@ -132,7 +132,7 @@ ListPlan tiger() {
             {spiral, right, {17, 3}, 6},
             {sweep, left, {10}, 3},
         }},
-        {"Breakwater", sea, normal, 230, 5, 270, {
+        {"Breakwater", sea, normal, 220, 5, 260, {
             {hook, left, {4, 14, 5}, 7},
             {hook, right, {15, 14}, 7},
             {weave, left, {6}, 6},
@@ -154,12 +154,12 @@ ListPlan tiger() {
             {sweep, left, {2, 4, 4, 4}, 4},
             {weave, left, {9}, 1},
         }},
-        {"Titan of the deep", sea, slow, 165, 5, 300, {
+        {"Titan of the deep", sea, slow, 170, 5, 300, {
             {weave, left, {13, 5}, 7},
             {weave, right, {11}, 7},
             {descent, left, {22}, 1},
             {hook, left, {4, 14, 5}, 7},
-            {hook, right, {17}, 7},
+            {hook, right, {17, 5}, 7},
             {weave, right, {21}, 4},
         }},
     }};
@@ -167,30 +167,30 @@ ListPlan tiger() {
 
 ListPlan dragon() {
     return {2, "dragon", {
-        {"Eruption", volcano, normal, 260, 5, 280, {
+        {"Eruption", volcano, normal, 260, 4, 280, {
             {zigzag, left, {13, 11}, 7},
             {zigzag, right, {11, 13}, 7},
             {hook, left, {15}, 7},
             {hook, right, {14}, 7},
-            {weave, left, {17}, 6},
+            {weave, left, {17}, 4},
         }},
-        {"Glass desert", volcano, normal, 250, 5, 270, {
+        {"Glass desert", volcano, normal, 255, 4, 270, {
             {cross, left, {4}, 7},
             {cross, right, {4}, 7},
-            {weave, left, {6}, 6},
-            {weave, right, {3}, 6},
-            {spiral, left, {20}, 3},
+            {weave, left, {6}, 5},
+            {weave, right, {14}, 6},
+            {spiral, left, {20}, 2},
             {zigzag, right, {15, 14}, 7},
         }},
-        {"Strangler figs", jungle, fast, 240, 5, 260, {
+        {"Strangler figs", jungle, fast, 240, 4, 260, {
             {hook, left, {11}, 12},
             {hook, right, {13}, 12},
-            {zigzag, left, {21}, 4},
+            {zigzag, left, {11}, 6},
             {zigzag, right, {12}, 4},
-            {weave, left, {5, 17, 17, 17}, 6},
+            {weave, left, {5, 14, 17, 14}, 6},
             {cross, right, {18}, 4},
         }},
-        {"Swarm season", jungle, normal, 230, 5, 250, {
+        {"Swarm season", jungle, normal, 228, 6, 240, {
             {weave, left, {4, 14, 15}, 7},
             {weave, right, {15, 14, 4}, 7, 1},
             {spiral, left, {19, 18}, 4},
@@ -199,7 +199,7 @@ ListPlan dragon() {
             {zigzag, right, {3, 17}, 6},
             {cross, left, {13}, 7},
         }},
-        {"Black water", sea, normal, 225, 6, 240, {
+        {"Black water", sea, normal, 220, 6, 230, {
             {zigzag, left, {11, 13}, 12},
             {zigzag, right, {13, 11}, 12},
             {hook, left, {6}, 6},
@@ -208,7 +208,7 @@ ListPlan dragon() {
             {cross, right, {21}, 4},
             {sweep, left, {17, 3}, 6},
         }},
-        {"Siren reef", sea, fast, 220, 6, 230, {
+        {"Siren reef", sea, fast, 214, 6, 220, {
             {cross, left, {14}, 7},
             {cross, right, {4}, 7},
             {weave, left, {15, 4}, 7},
@@ -218,17 +218,17 @@ ListPlan dragon() {
             {hook, left, {11}, 7},
             {hook, right, {3, 17}, 6},
         }},
-        {"Pyroclast", volcano, normal, 215, 6, 230, {
+        {"Pyroclast", volcano, normal, 208, 6, 220, {
             {hook, left, {13, 5}, 7},
             {hook, right, {13}, 7},
             {spiral, left, {9}, 1},
-            {zigzag, right, {16}, 4},
+            {zigzag, right, {16}, 3},
             {weave, left, {2, 11, 11, 11}, 4},
             {cross, right, {6}, 6},
             {sweep, left, {17, 3}, 6},
             {undercut, right, {14}, 7},
         }},
-        {"Inferno gate", volcano, normal, 210, 6, 220, {
+        {"Inferno gate", volcano, normal, 204, 6, 220, {
             {zigzag, left, {4, 14, 5}, 7},
             {zigzag, right, {15, 14}, 7},
             {spiral, left, {20}, 3},
@@ -239,8 +239,8 @@ ListPlan dragon() {
             {cross, right, {2, 13, 13, 13}, 4},
             {undercut, left, {12}, 4},
         }},
-        {"Lost expedition", jungle, fast, 205, 6, 210, {
-            {weave, left, {11, 13}, 7},
+        {"Lost expedition", jungle, fast, 198, 7, 210, {
+            {weave, left, {3, 17}, 7},
             {weave, right, {13, 11}, 7},
             {hook, left, {13, 5}, 4},
             {zigzag, right, {10}, 3},
@@ -250,7 +250,7 @@ ListPlan dragon() {
             {spiral, right, {2, 18, 18}, 3},
             {cross, left, {7}, 3},
         }},
-        {"Root maze", jungle, normal, 195, 7, 200, {
+        {"Root maze", jungle, normal, 190, 7, 200, {
             {cross, left, {4, 14, 5}, 7},
             {cross, right, {15, 14, 4}, 7},
             {hook, left, {6}, 6},
@@ -263,14 +263,14 @@ ListPlan dragon() {
             {undercut, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Eye of the storm", sea, fast, 185, 7, 190, {
+        {"Eye of the storm", sea, fast, 180, 7, 190, {
             {zigzag, left, {11, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
-            {hook, left, {13}, 4},
+            {hook, left, {3, 17}, 4},
             {hook, right, {11, 5}, 4},
             {spiral, left, {16}, 4},
             {spiral, right, {10}, 3},
-            {weave, left, {7}, 3},
+            {weave, left, {8}, 1},
             {weave, right, {20}, 3},
             {undercut, right, {3}, 6},
             {cross, left, {2, 18, 18}, 3},
