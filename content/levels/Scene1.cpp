@@ -99,7 +99,7 @@ ListPlan tiger() {
         }},
         {"Kelp forest", sea, normal, 315, 4, 290, {
             {weave, left, {11}, 7},
-            {weave, right, {13}, 7},
+            {weave, right, {13, 3}, 7},
             {cross, left, {18}, 4},
             {cross, right, {10}, 3},
             {halo, left, {6}, 6},
@@ -107,7 +107,7 @@ ListPlan tiger() {
         }},
         {"The drowned fleet", sea, fast, 295, 4, 280, {
             {swoop, left, {4, 14, 15}, 7},
-            {swoop, right, {13}, 7},
+            {swoop, right, {13, 17}, 7},
             {loop, left, {20}, 4},
             {loop, right, {21}, 4},
             {spiral, left, {19, 18}, 4},
@@ -158,7 +158,7 @@ ListPlan tiger() {
             {swoop, right, {13}, 7},
             {descent, left, {22}, 1},
             {loop, left, {4, 14, 5}, 7},
-            {loop, right, {3}, 7},
+            {loop, right, {3, 5}, 7},
             {swoop, right, {21}, 4},
         }},
     }};
@@ -248,7 +248,7 @@ ListPlan dragon() {
             {loop, right, {2, 18, 18}, 3},
             {loop, left, {12}, 4},
         }},
-        {"Leviathan's wake", sea, normal, 190, 7, 200, {
+        {"Leviathan's wake", sea, fast, 188, 7, 200, {
             {weave, left, {4, 14, 5}, 7},
             {weave, right, {15, 14, 4}, 7},
             {swoop, left, {3, 17}, 6},
@@ -257,20 +257,20 @@ ListPlan dragon() {
             {halo, right, {13, 5}, 4},
             {cross, left, {9}, 1},
             {cross, right, {21, 12}, 4},
-            {zigzag, left, {2, 13, 13}, 3},
+            {zigzag, left, {2, 3, 3}, 3},
             {sweep, right, {19, 18}, 4},
             {undercut, left, {3, 17}, 3},
         }},
-        {"Obsidian storm", volcano, fast, 180, 7, 190, {
+        {"Obsidian storm", volcano, fast, 178, 7, 190, {
             {loop, left, {11, 13, 5}, 7},
             {loop, right, {13, 11}, 7},
             {spiral, left, {16}, 3},
             {spiral, right, {11, 5}, 4},
             {cross, left, {16}, 4},
             {cross, right, {10}, 3},
-            {halo, left, {7}, 3},
-            {halo, right, {20}, 3},
-            {undercut, right, {3}, 6},
+            {halo, left, {7}, 4},
+            {halo, right, {20}, 4},
+            {undercut, right, {3, 17}, 6},
             {swoop, left, {2, 18, 18}, 3},
             {swoop, right, {12, 21}, 4},
         }},
