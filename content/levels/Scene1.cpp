@@ -274,7 +274,7 @@ ListPlan dragon() {
             {swoop, left, {2, 18, 18}, 3},
             {swoop, right, {12, 21}, 4},
         }},
-        {"Crown of fire", volcano, slow, 160, 7, 260, {
+        {"Crown of fire", volcano, slow, 150, 7, 260, {
             {zigzag, left, {11, 5, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
             {descent, left, {22}, 1},

@@ -242,12 +242,12 @@ ListPlan dragon() {
         {"Lost expedition", jungle, fast, 198, 7, 210, {
             {weave, left, {3, 17}, 7},
             {weave, right, {17, 3}, 7},
-            {hook, left, {8}, 1},
+            {hook, left, {13, 5}, 4},
             {zigzag, right, {10}, 3},
             {zigzag, left, {16}, 3},
             {undercut, right, {17}, 6},
             {undercut, left, {3}, 6},
-            {spiral, right, {2, 5, 18}, 3},
+            {spiral, right, {2, 18, 18}, 3},
             {cross, left, {7}, 3},
         }},
         {"Root maze", jungle, normal, 192, 7, 200, {
@@ -276,7 +276,7 @@ ListPlan dragon() {
             {cross, left, {2, 18, 18}, 3},
             {cross, right, {12, 21}, 4},
         }},
-        {"The last tide", sea, slow, 160, 7, 260, {
+        {"The last tide", sea, slow, 150, 7, 260, {
             {zigzag, left, {11, 5, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
             {descent, left, {22}, 1},
