@@ -191,7 +191,7 @@ ListPlan dragon() {
             {cross, right, {18}, 4},
         }},
         {"Swarm season", jungle, normal, 228, 6, 240, {
-            {weave, left, {4, 14, 15}, 7},
+            {weave, left, {4, 14, 5}, 7},
             {weave, right, {15, 14, 4}, 7, 1},
             {spiral, left, {19, 18}, 4},
             {spiral, right, {7}, 3},
@@ -200,7 +200,7 @@ ListPlan dragon() {
             {cross, left, {13}, 7},
         }},
         {"Black water", sea, normal, 220, 6, 230, {
-            {zigzag, left, {11, 13}, 12},
+            {zigzag, left, {11, 13, 5}, 12},
             {zigzag, right, {13, 11}, 12},
             {hook, left, {6}, 6},
             {hook, right, {20}, 3},
@@ -209,7 +209,7 @@ ListPlan dragon() {
             {sweep, left, {17, 3}, 6},
         }},
         {"Siren reef", sea, fast, 212, 6, 220, {
-            {cross, left, {14}, 7},
+            {cross, left, {14, 5}, 7},
             {cross, right, {4}, 7},
             {weave, left, {15, 4}, 7},
             {weave, right, {10}, 3},
@@ -276,7 +276,7 @@ ListPlan dragon() {
             {cross, left, {2, 18, 18}, 3},
             {cross, right, {12, 21}, 4},
         }},
-        {"The last tide", sea, slow, 150, 7, 260, {
+        {"The last tide", sea, slow, 160, 7, 260, {
             {zigzag, left, {11, 5, 13, 5}, 7},
             {zigzag, right, {13, 11}, 7},
             {descent, left, {22}, 1},
