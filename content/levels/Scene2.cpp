@@ -210,17 +210,17 @@ ListPlan dragon() {
         }},
         {"Siren reef", sea, fast, 212, 6, 220, {
             {cross, left, {14, 5}, 7},
-            {cross, right, {4}, 7},
+            {cross, right, {3, 4}, 8},
             {weave, left, {15, 4}, 7},
             {weave, right, {10}, 3},
             {spiral, left, {18}, 4},
             {spiral, right, {7}, 4},
-            {hook, left, {11, 3}, 7},
+            {hook, left, {11, 3}, 8},
             {hook, right, {3, 17}, 6},
         }},
-        {"Pyroclast", volcano, normal, 208, 6, 220, {
+        {"Pyroclast", volcano, normal, 208, 7, 220, {
             {hook, left, {13, 5}, 7},
-            {hook, right, {13}, 7},
+            {hook, right, {5, 13}, 7},
             {spiral, left, {9}, 1},
             {zigzag, right, {16}, 3},
             {weave, left, {2, 11, 11, 11}, 4},
@@ -228,7 +228,7 @@ ListPlan dragon() {
             {sweep, left, {17, 3}, 6},
             {sweep, right, {14}, 7},
         }},
-        {"Inferno gate", volcano, normal, 204, 6, 220, {
+        {"Inferno gate", volcano, normal, 204, 7, 220, {
             {zigzag, left, {4, 14, 5}, 7},
             {zigzag, right, {15, 14}, 7},
             {spiral, left, {20}, 3},
@@ -239,7 +239,7 @@ ListPlan dragon() {
             {cross, right, {2, 13, 13, 13}, 4},
             {undercut, left, {12}, 4},
         }},
-        {"Lost expedition", jungle, fast, 198, 7, 210, {
+        {"Lost expedition", jungle, fast, 196, 7, 210, {
             {weave, left, {3, 17}, 7},
             {weave, right, {17, 3}, 7},
             {hook, left, {13, 5}, 4},
@@ -249,6 +249,7 @@ ListPlan dragon() {
             {undercut, left, {3}, 6},
             {spiral, right, {2, 18, 18}, 3},
             {cross, left, {7}, 3},
+            {hook, right, {11, 3}, 7},
         }},
         {"Root maze", jungle, normal, 192, 7, 200, {
             {cross, left, {4, 14, 5}, 7},
