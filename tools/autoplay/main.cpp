@@ -1,7 +1,7 @@
 #include "engine/system/Paths.h"
+#include "tools/CommandLine.h"
 #include "tools/autoplay/Autoplay.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -20,14 +20,6 @@ constexpr const char* kUsage =
     "  --levels L       stop after the first L levels (0: the whole list)\n"
     "  --max-frames F   give up after F frames (3000000)\n"
     "Exit code: 0 finished, 1 not finished, 2 a usage error.\n";
-
-bool readNumber(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || value < low || value > high) return false;
-    out = value;
-    return true;
-}
 
 } // namespace
 

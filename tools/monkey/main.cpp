@@ -1,9 +1,9 @@
 #include "engine/system/Paths.h"
+#include "tools/CommandLine.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/monkey/SaveStorm.h"
 
 #include <array>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -30,14 +30,6 @@ constexpr const char* kUsage =
     "  --quit-by HOW     term: SIGTERM to itself (the default); close: the window closed\n"
     "  --save-storm      only save the preferences, N times or until killed\n"
     "Exit code: 0 clean, 1 a finding, 2 a usage error, 3 a hang.\n";
-
-bool readNumber(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (!end || end == text || *end != '\0' || value < low || value > high) return false;
-    out = value;
-    return true;
-}
 
 bool readScreen(const std::string& word, Screen& out) {
     constexpr std::array<const char*, kScreenCount> words = {
