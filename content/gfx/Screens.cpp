@@ -34,6 +34,10 @@ void fillText(cairo_t* cr, const char* text, const Font& font, const Box& box, C
 void drawDifficulties(cairo_t* cr) {
     paintVertical(cr, 600, palette::kNightBlue, palette::kNight);
     drawStars(cr, 140, 800, 600, 11);
+    // The labels stand on a black band, so the two the game blacks out vanish into it.
+    cairo_rectangle(cr, 0, 446, 800, 154);
+    fillLinear(cr, 0, 446, rgb(0x000000, 0), 0, 490, rgb(0x000000));
+    cairo_new_path(cr);
     // The score strip along the top.
     cairo_rectangle(cr, 0, 0, 800, 34);
     setColor(cr, rgb(0x000000, 0.75));
