@@ -34,7 +34,7 @@ public:
     }
     // Steps over `count` bits, failing at once when fewer are left.
     void skip(std::uint64_t count) {
-        if (count > bytes_.size() * 8 - std::min(position_, bytes_.size() * 8)) overrun_ = true;
+        if (count > bytes_.size() * 8 - position_) overrun_ = true;
         position_ += overrun_ ? 0 : count;
     }
     bool flag() { return read(1) != 0; }
@@ -46,11 +46,9 @@ private:
     bool overrun_ = false;
 };
 
-// The number of bits needed to write `value`: 0 for 0, 1 for 1, 2 for 2 and 3, and so on.
-int bitsFor(std::uint32_t value) {
-    int bits = 0;
-    for (; value != 0; value >>= 1) ++bits;
-    return bits;
+// The bits needed to write `value`: 0 for 0, 1 for 1, 2 for 2 and 3, and so on.
+int bitWidth(std::uint32_t value) {
+    return static_cast<int>(std::bit_width(value));
 }
 
 // Every header begins with its type and the word "vorbis".
@@ -138,7 +136,7 @@ bool readCodewordLengths(BitReader& in, const Codebook& book) {
     if (in.flag()) { // ordered: runs of entries with lengths counting up from the first
         std::uint32_t length = in.read(5) + 1;
         for (std::uint32_t entry = 0; entry < book.entries; ++length) {
-            const std::uint32_t run = in.read(bitsFor(book.entries - entry));
+            const std::uint32_t run = in.read(bitWidth(book.entries - entry));
             entry += run;
             if (entry > book.entries || in.overrun() || (run > 0 && !code.add(length, run))) {
                 return false;
@@ -158,7 +156,7 @@ bool readCodebook(BitReader& in, Codebook& book) {
     book.dimensions = in.read(16);
     book.entries = in.read(24);
     // A vector book of no dimensions makes the decoder divide by zero; 24 bits bound its size.
-    if (book.dimensions == 0 || bitsFor(book.dimensions) + bitsFor(book.entries) > 24) {
+    if (book.dimensions == 0 || bitWidth(book.dimensions) + bitWidth(book.entries) > 24) {
         return false;
     }
     if (!readCodewordLengths(in, book)) return false;
@@ -267,7 +265,7 @@ bool readMapping(BitReader& in, const Setup& setup) {
     const std::uint32_t submaps = in.flag() ? in.read(4) + 1 : 1;
     if (in.flag()) {
         const std::uint32_t steps = in.read(8) + 1;
-        const int channelBits = bitsFor(static_cast<std::uint32_t>(setup.channels - 1));
+        const int channelBits = bitWidth(static_cast<std::uint32_t>(setup.channels - 1));
         for (std::uint32_t i = 0; i < steps; ++i) {
             const std::uint32_t magnitude = in.read(channelBits), angle = in.read(channelBits);
             const auto channels = static_cast<std::uint32_t>(setup.channels);
