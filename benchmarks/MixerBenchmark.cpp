@@ -1,8 +1,8 @@
 // The mixer runs inside the audio callback: one 1024-frame block at 44100 Hz leaves it about
 // 23 ms, and it should take a tiny part of that even with every voice of the game playing.
-#include "engine/platform/SoundBuffer.h"
-#include "engine/platform/SoundDevice.h"
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/audio/SoundBuffer.h"
+#include "engine/platform/audio/SoundDevice.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

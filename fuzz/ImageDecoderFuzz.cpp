@@ -1,6 +1,6 @@
 // The picture decoder asked for each of the six formats in turn, with its retry by contents;
 // no display is needed.
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/video/ImageDecoder.h"
 
 #include <cstdlib>
 

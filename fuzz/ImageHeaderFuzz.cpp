@@ -1,5 +1,5 @@
 // The picture header check, read as each of the six formats.
-#include "engine/platform/ImageHeader.h"
+#include "engine/graphics/ImageHeader.h"
 
 using platform::ImageType;
 

@@ -1,7 +1,7 @@
 // An effect loaded as WAV or Ogg Vorbis (the first byte chooses) on the on-demand test device,
 // then played and mixed.
 #include "engine/audio/KSample.h"
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/OggMutator.h"
 

@@ -1,6 +1,6 @@
 #include "fuzz/OggMutator.h"
 
-#include "engine/platform/OggPages.h"
+#include "engine/audio/OggPages.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 

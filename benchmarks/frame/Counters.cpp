@@ -3,7 +3,7 @@
 // is compiled and behaves exactly as in the game. operator new is replaced outright.
 #include "benchmarks/frame/Counters.h"
 
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 
 #include <atomic>
 #include <cstdlib>

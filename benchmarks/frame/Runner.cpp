@@ -3,7 +3,7 @@
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioState.h"
 #include "engine/audio/KSample.h"
 #include "engine/audio/OggDecoder.h"
-#include "engine/platform/SoundBuffer.h"
-#include "engine/platform/SoundDevice.h"
-#include "engine/platform/SoundEvent.h"
+#include "engine/platform/audio/SoundBuffer.h"
+#include "engine/platform/audio/SoundDevice.h"
+#include "engine/platform/audio/SoundEvent.h"
 #include "engine/system/MessageBox.h"
 
 #include <cstring>

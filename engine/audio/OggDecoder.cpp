@@ -1,7 +1,7 @@
 #include "engine/audio/OggDecoder.h"
 
-#include "engine/platform/OggPages.h"
-#include "engine/platform/VorbisHeaders.h"
+#include "engine/audio/OggPages.h"
+#include "engine/audio/VorbisHeaders.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/platform/ScaledFrame.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/video/ScaledFrame.h"
+#include "engine/platform/video/Window.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/KGraphic.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 
 #include <cstdio>
 #include <new>

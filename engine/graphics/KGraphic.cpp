@@ -4,8 +4,8 @@
 #include "engine/graphics/ScreenSize.h"
 #include "engine/graphics/TextureKind.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/ImageDecoder.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/ImageDecoder.h"
+#include "engine/platform/video/OpenGL.h"
 #include "engine/system/MessageBox.h"
 
 #include <algorithm>

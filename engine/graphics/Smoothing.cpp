@@ -1,6 +1,6 @@
 #include "engine/graphics/KGraphic.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 
 #include <initializer_list>
 

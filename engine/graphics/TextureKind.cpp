@@ -1,8 +1,8 @@
 #include "engine/graphics/TextureKind.h"
 
 #include "engine/display/KDisplay.h"
-#include "engine/platform/OpenGL.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/video/OpenGL.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "engine/graphics/KGraphic.h"
 #include "engine/graphics/ScreenSize.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 
 ScreenSize& screenSize() {
     static ScreenSize size;

@@ -1,7 +1,7 @@
 #include "engine/input/KControls.h"
 
 #include "engine/input/KeyTable.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/input/Input.h"
 
 #include <array>
 

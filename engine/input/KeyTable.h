@@ -1,6 +1,6 @@
 #pragma once
 // The engine's key indices and the physical keys they name, as USB keyboard usages.
-#include "engine/platform/Input.h"
+#include "engine/platform/input/Input.h"
 
 #include <array>
 #include <cstdint>

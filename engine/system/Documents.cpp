@@ -1,6 +1,6 @@
 #include "engine/system/Documents.h"
 
-#include "engine/platform/Process.h"
+#include "engine/platform/system/Process.h"
 
 void openDocument(const char* target, bool /*maximised*/) {
     platform::openWithDesktop(target);

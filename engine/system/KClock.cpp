@@ -1,6 +1,6 @@
 #include "engine/system/KClock.h"
 
-#include "engine/platform/Clock.h"
+#include "engine/platform/system/Clock.h"
 
 std::uint32_t KClock::getMilliseconds() {
     return platform::milliseconds();

@@ -1,6 +1,6 @@
 #include "engine/system/MessageBox.h"
 
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/system/MessageBox.h"
 
 void showMessageBox(const char* caption, const char* text) {
     platform::showMessageBox(caption, text);

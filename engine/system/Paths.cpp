@@ -1,7 +1,7 @@
 #include "engine/system/Paths.h"
 
-#include "engine/platform/Process.h"
-#include "engine/platform/UserFolders.h"
+#include "engine/platform/system/Process.h"
+#include "engine/platform/system/UserFolders.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "game/app/Preferences.h"
 
 #include "engine/audio/KSample.h"
-#include "engine/platform/FileSync.h"
+#include "engine/platform/system/FileSync.h"
 #include "engine/system/ByteOrder.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"

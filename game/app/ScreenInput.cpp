@@ -2,7 +2,7 @@
 
 #include "engine/display/KDisplay.h"
 #include "engine/input/KControls.h"
-#include "engine/platform/Clock.h"
+#include "engine/platform/system/Clock.h"
 #include "game/app/AppState.h"
 
 namespace {

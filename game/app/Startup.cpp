@@ -3,7 +3,7 @@
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
-#include "engine/platform/Process.h"
+#include "engine/platform/system/Process.h"
 #include "engine/system/KLog.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"

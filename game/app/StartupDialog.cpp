@@ -1,8 +1,8 @@
 #include "game/app/StartupDialog.h"
 
 #include "engine/graphics/GlyphTables.h"
-#include "engine/platform/DialogWindow.h"
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/dialog/DialogWindow.h"
+#include "engine/platform/video/ImageDecoder.h"
 #include "engine/system/Documents.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"

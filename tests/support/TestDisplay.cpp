@@ -1,8 +1,8 @@
 #include "tests/support/TestDisplay.h"
 
 #include "engine/graphics/ScreenSize.h"
-#include "engine/platform/OpenGL.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/video/OpenGL.h"
 
 namespace seams = platform::seams;
 

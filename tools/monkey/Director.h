@@ -3,8 +3,8 @@
 // dialog's choices, set the options, pick a level list, play it (pausing, giving up,
 // skipping levels with the game's own L+N test keys to reach the ending), and now and then
 // quit. Each game aims at the next of the shipped level lists and skills.
-#include "engine/platform/DialogSeams.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/dialog/DialogSeams.h"
 #include "tools/monkey/Hands.h"
 #include "tools/monkey/ScreenWatch.h"
 

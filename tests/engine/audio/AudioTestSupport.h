@@ -2,7 +2,7 @@
 // Shared by the audio tests: an on-demand sound device, fixtures and expected mixer output.
 #include "engine/audio/AudioState.h"
 #include "engine/audio/KSample.h"
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/audio/KSample.h"
 
-#include "engine/platform/SoundDevice.h"
+#include "engine/platform/audio/SoundDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>

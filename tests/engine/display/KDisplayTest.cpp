@@ -1,9 +1,9 @@
 #include "engine/display/KDisplay.h"
 
 #include "engine/graphics/KGraphic.h"
-#include "engine/platform/OpenGL.h"
-#include "engine/platform/Process.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/system/Process.h"
+#include "engine/platform/video/OpenGL.h"
 #include "tests/support/TestDisplay.h"
 
 #include <csignal>

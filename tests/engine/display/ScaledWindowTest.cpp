@@ -1,8 +1,8 @@
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/KGraphic.h"
-#include "engine/platform/OpenGL.h"
-#include "engine/platform/ScaledFrame.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/video/OpenGL.h"
+#include "engine/platform/video/ScaledFrame.h"
+#include "engine/platform/video/Window.h"
 #include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/video/ImageDecoder.h"
 
-#include "engine/platform/ImageHeader.h"
+#include "engine/graphics/ImageHeader.h"
 #include "tests/engine/graphics/TestPictures.h"
 
 #include <algorithm>

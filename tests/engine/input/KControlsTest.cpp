@@ -2,7 +2,7 @@
 
 #include "engine/input/KeyTable.h"
 #include "engine/platform/TestSeams.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/video/Window.h"
 #include "tests/support/TestDisplay.h"
 
 #include <cstdio>
@@ -152,9 +152,9 @@ TEST_F(RealControlsTest, MouseIsReadInWindowPixelsAlsoOutsideIt) {
 // This program's own X window. The search walks every window on the display, and may trip
 // over one that another test program closes meanwhile: so it is tried again.
 std::string ownXWindow() {
-    const std::string search = "for i in 1 2 3 4 5 6 7 8; do w=$(xdotool search --pid " +
-                               std::to_string(::getpid()) +
-                               " 2>/dev/null | head -1); [ -n \"$w\" ] && echo $w && break; sleep 0.1; done";
+    const std::string search =
+        "for i in 1 2 3 4 5 6 7 8; do w=$(xdotool search --pid " + std::to_string(::getpid()) +
+        " 2>/dev/null | head -1); [ -n \"$w\" ] && echo $w && break; sleep 0.1; done";
     std::string id;
     if (FILE* out = ::popen(search.c_str(), "r")) {
         for (int c; (c = std::fgetc(out)) != EOF && c != '\n';) id += static_cast<char>(c);

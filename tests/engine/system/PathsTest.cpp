@@ -1,6 +1,6 @@
 #include "engine/system/Paths.h"
 
-#include "engine/platform/UserFolders.h"
+#include "engine/platform/system/UserFolders.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // The screens run against the generated content with a real window and a sound device that
 // only mixes on demand, so that a started sound stays "playing" until the test looks.
 #include "engine/audio/KSample.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/SoundBank.h"

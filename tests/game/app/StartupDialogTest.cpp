@@ -1,6 +1,6 @@
 #include "game/app/StartupDialog.h"
 
-#include "engine/platform/DialogSeams.h"
+#include "engine/platform/dialog/DialogSeams.h"
 #include "game/app/AppState.h"
 #include "tests/game/app/ProgramFolder.h"
 

@@ -4,7 +4,7 @@
 // started sound stays "playing" until the test looks. Frames can be cleared and read back to
 // compare what a step drew with what a reference drawing gives.
 #include "engine/graphics/KGraphic.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
 #include "game/fx/FxManager.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 #include "game/ship/ShipState.h"
 #include "tests/game/ship/ShipFixture.h"
 

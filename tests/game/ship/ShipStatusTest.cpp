@@ -1,5 +1,5 @@
 #include "engine/audio/KSample.h"
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 #include "game/app/SoundState.h"
 #include "game/ship/ShipState.h"
 #include "tests/game/ship/ShipFixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The generated content folder as the tests read it: paths, raw bytes and decoded pictures.
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/video/ImageDecoder.h"
 
 #include <cstdint>
 #include <string>

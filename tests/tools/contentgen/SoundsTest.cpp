@@ -4,7 +4,7 @@
 #include "engine/audio/KSample.h"
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/WavChunks.h"
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 #include "tests/tools/contentgen/ContentFiles.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/platform/Process.h"
+#include "engine/platform/system/Process.h"
 
 #include <csignal>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 #pragma once
 // Lets tests drive the dialog window without a person. The shipped game never sets it.
-#include "engine/platform/DialogWindow.h"
+#include "engine/platform/dialog/DialogWindow.h"
 
 #include <functional>
 

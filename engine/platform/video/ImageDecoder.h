@@ -1,7 +1,7 @@
 #pragma once
 // Picture files of the six engine formats decoded to RGBA pixels, rows top first, each through
 // SDL2_image's own loader for that format.
-#include "engine/platform/ImageHeader.h"
+#include "engine/graphics/ImageHeader.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
-#include "engine/platform/Window.h"
+#include "engine/platform/video/Window.h"
 
-#include "engine/platform/Scaler.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/video/Scaler.h"
 
 #include <SDL.h>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "engine/platform/Input.h"
+#include "engine/platform/input/Input.h"
 
-#include "engine/platform/ScaledFrame.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/video/ScaledFrame.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 
-#include "engine/platform/SoundBuffer.h"
-#include "engine/platform/SoundMixer.h"
+#include "engine/platform/audio/SoundBuffer.h"
+#include "engine/platform/audio/SoundMixer.h"
 
 #include <atomic>
 

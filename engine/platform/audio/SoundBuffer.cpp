@@ -1,8 +1,8 @@
-#include "engine/platform/SoundBuffer.h"
+#include "engine/platform/audio/SoundBuffer.h"
 
-#include "engine/platform/SoundDevice.h"
-#include "engine/platform/SoundEvent.h"
-#include "engine/platform/SoundMixer.h"
+#include "engine/platform/audio/SoundDevice.h"
+#include "engine/platform/audio/SoundEvent.h"
+#include "engine/platform/audio/SoundMixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Ogg files for the tests of the page and header checks: the fixtures, and streams written
 // page by page from packets.
-#include "engine/platform/OggPages.h"
+#include "engine/audio/OggPages.h"
 
 #include <algorithm>
 #include <cstdint>

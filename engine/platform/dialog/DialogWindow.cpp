@@ -1,8 +1,8 @@
-#include "engine/platform/DialogWindow.h"
+#include "engine/platform/dialog/DialogWindow.h"
 
-#include "engine/platform/DialogSeams.h"
-#include "engine/platform/Process.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/dialog/DialogSeams.h"
+#include "engine/platform/system/Process.h"
+#include "engine/platform/video/Window.h"
 
 #include <SDL.h>
 #include <optional>

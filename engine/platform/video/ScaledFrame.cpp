@@ -1,6 +1,6 @@
-#include "engine/platform/ScaledFrame.h"
+#include "engine/platform/video/ScaledFrame.h"
 
-#include "engine/platform/OpenGL.h"
+#include "engine/platform/video/OpenGL.h"
 
 #include <GL/glext.h>
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/UserFolders.h"
+#include "engine/platform/system/UserFolders.h"
 
 #include <cstdlib>
 #include <unistd.h>

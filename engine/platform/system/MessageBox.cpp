@@ -1,4 +1,4 @@
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/system/MessageBox.h"
 
 #include "engine/platform/TestSeams.h"
 

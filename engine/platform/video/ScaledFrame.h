@@ -3,7 +3,7 @@
 // the current OpenGL context and shown scaled in the window, its aspect kept. Reading pixels
 // back reads the frame at its own size, whatever the window's size. Without framebuffer
 // objects the game draws straight into the window, scaled by the viewport.
-#include "engine/platform/Scaler.h"
+#include "engine/platform/video/Scaler.h"
 
 #include <cstdint>
 #include <vector>

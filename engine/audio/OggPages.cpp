@@ -1,4 +1,4 @@
-#include "engine/platform/OggPages.h"
+#include "engine/audio/OggPages.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "engine/platform/SoundDevice.h"
+#include "engine/platform/audio/SoundDevice.h"
 
 #include "engine/platform/Backend.h"
-#include "engine/platform/SoundMixer.h"
-#include "engine/platform/SoundTestDevice.h"
+#include "engine/platform/audio/SoundMixer.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 
 #include <SDL.h>
 #include <algorithm>

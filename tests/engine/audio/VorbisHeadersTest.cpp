@@ -1,9 +1,9 @@
-#include "engine/platform/VorbisHeaders.h"
+#include "engine/audio/VorbisHeaders.h"
 
 #include "engine/audio/MemoryImage.h"
 #include "engine/audio/OggDecoder.h"
-#include "engine/platform/OggPages.h"
-#include "tests/engine/platform/OggTestFiles.h"
+#include "engine/audio/OggPages.h"
+#include "tests/engine/audio/OggTestFiles.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/platform/FileSync.h"
+#include "engine/platform/system/FileSync.h"
 
 #include <unistd.h>
 

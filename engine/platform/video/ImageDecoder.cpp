@@ -1,4 +1,4 @@
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/video/ImageDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

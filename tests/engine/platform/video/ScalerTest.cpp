@@ -1,4 +1,4 @@
-#include "engine/platform/Scaler.h"
+#include "engine/platform/video/Scaler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/platform/SoundBuffer.h"
+#include "engine/platform/audio/SoundBuffer.h"
 
-#include "engine/platform/SoundDevice.h"
-#include "engine/platform/SoundEvent.h"
+#include "engine/platform/audio/SoundDevice.h"
+#include "engine/platform/audio/SoundEvent.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "engine/platform/SoundMixer.h"
+#include "engine/platform/audio/SoundMixer.h"
 
-#include "engine/platform/SoundBuffer.h"
+#include "engine/platform/audio/SoundBuffer.h"
 
 #include <SDL.h>
 #include <algorithm>

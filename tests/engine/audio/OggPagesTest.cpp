@@ -1,8 +1,8 @@
-#include "engine/platform/OggPages.h"
+#include "engine/audio/OggPages.h"
 
 #include "engine/audio/MemoryImage.h"
 #include "engine/audio/OggDecoder.h"
-#include "tests/engine/platform/OggTestFiles.h"
+#include "tests/engine/audio/OggTestFiles.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

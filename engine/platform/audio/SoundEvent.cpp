@@ -1,4 +1,4 @@
-#include "engine/platform/SoundEvent.h"
+#include "engine/platform/audio/SoundEvent.h"
 
 #include <chrono>
 

@@ -3,8 +3,8 @@
 // or d-pad steers and its face buttons come in a fixed order whatever the maker numbered
 // them; any other device is read as it reports itself. A pad pulled out is found again when
 // it comes back.
-#include "engine/platform/Input.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/input/Input.h"
 
 #include <SDL.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/platform/ImageHeader.h"
+#include "engine/graphics/ImageHeader.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "engine/platform/VorbisHeaders.h"
+#include "engine/audio/VorbisHeaders.h"
 
-#include "engine/platform/OggPages.h"
+#include "engine/audio/OggPages.h"
 
 #include <algorithm>
 #include <array>
