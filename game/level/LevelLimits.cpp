@@ -32,6 +32,9 @@ void mendAlienRecord(AlienRecord& alien) {
     mendBankIndex(alien.frame);
     mendBankIndex(alien.firstFrame);
     mendBankIndex(alien.lastFrame);
+    // Every test of an alive alien asks for a non-zero byte, the count of present ones for 1:
+    // a slot must be both or neither, or it escapes level start's preparation.
+    alien.active = alien.active != 0 ? 1 : 0;
     alien.kamikazePath = 0;
     alien.reserved196 = 0;
 }
@@ -41,7 +44,8 @@ void mendLevelRecord(LevelFileRecord& level) {
     level.layerCount = std::clamp<std::int16_t>(level.layerCount, 0, kMaxLayers);
     level.levelLength = std::clamp(level.levelLength, 0, kMaxLevelLength);
     for (LevelLayer& layer : level.layers) {
-        layer.trigger = std::clamp(layer.trigger, -kMaxTrigger, kMaxTrigger);
+        // Below the scroll counter's resting value a layer would wait for ever.
+        layer.trigger = std::clamp(layer.trigger, kScrollEnd, kMaxTrigger);
         layer.pointListHandle = 0;
         layer.pointCount = 0;
         for (AlienRecord& alien : layer.aliens) mendAlienRecord(alien);

@@ -15,6 +15,8 @@ inline constexpr int kPlayfieldHeight = 600;
 // A new record's level length, and how far above the length a level's scroll counter starts.
 inline constexpr std::int32_t kFreshLevelLength = 480;
 inline constexpr std::int32_t kScrollStartLead = 80;
+// The scroll counter comes down to this value and rests there.
+inline constexpr std::int32_t kScrollEnd = -1;
 
 // One derived point of a path (run time only).
 struct PathPoint {

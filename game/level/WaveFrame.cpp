@@ -21,7 +21,6 @@ constexpr int kLowestFireDivisor = 100;
 constexpr int kAlertFireFactor = 3;
 // The level scroll waits while the title is further right than this.
 constexpr int kTitleOutOfTheWay = 100;
-constexpr float kScrollEnd = -1;
 
 int frameFireDivisor() {
     int divisor = game.enemyFireDivisor;
@@ -54,7 +53,7 @@ void waveFrame(int titleX) {
     game.fx->updateEnemyShots();
     waves.razorVolume = 0;
     if (titleX <= kTitleOutOfTheWay) {
-        waves.scrollCounter = std::max(waves.scrollCounter - 1, kScrollEnd);
+        waves.scrollCounter = std::max(waves.scrollCounter - 1, static_cast<float>(kScrollEnd));
     }
     if (waves.runLayerCount < 1) return;
     waves.divingCount = 0;

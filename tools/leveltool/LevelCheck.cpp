@@ -74,9 +74,6 @@ void checkLayer(const LevelFileRecord& level, int i, std::vector<std::string>& f
         findings.push_back(place + "trigger " + std::to_string(layer.trigger) +
                            " lies beyond the level's start (" + std::to_string(start) +
                            "): the layer runs from the first frame");
-    } else if (layer.trigger < -1) {
-        findings.push_back(place + "trigger " + std::to_string(layer.trigger) +
-                           " is below -1: the layer never starts");
     }
     int present = 0;
     int onPath = 0;

@@ -122,7 +122,6 @@ std::string printable(const char* title) {
 }
 
 std::string startText(int trigger, int start) {
-    if (trigger < -1) return "never starts";
     return "starts at frame " + std::to_string(std::max(0, start - trigger));
 }
 

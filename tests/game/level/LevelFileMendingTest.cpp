@@ -44,7 +44,8 @@ protected:
         EXPECT_GE(level.levelLength(), 0);
         EXPECT_LE(level.levelLength(), kMaxLevelLength);
         for (int i = 0; i < level.layerCount(); ++i) {
-            EXPECT_LE(std::abs(level.layer(i)->trigger), kMaxTrigger);
+            EXPECT_GE(level.layer(i)->trigger, kScrollEnd);
+            EXPECT_LE(level.layer(i)->trigger, kMaxTrigger);
             level.buildPath(i);
             const auto points = level.pathPoints(i);
             EXPECT_LE(points.size(), 10u * 501u);
@@ -118,7 +119,7 @@ TEST_F(LevelFileMendingTest, OutOfRangeFieldsAreBroughtBack) {
     expectSafe();
     EXPECT_EQ(std::strlen(level.record().title), 255u);
     EXPECT_EQ(level.levelLength(), kMaxLevelLength);
-    EXPECT_EQ(level.layer(0)->trigger, -kMaxTrigger);
+    EXPECT_EQ(level.layer(0)->trigger, kScrollEnd);
     const AlienRecord& mended = *level.alien(0, 0);
     EXPECT_EQ(mended.kind, 0);
     EXPECT_EQ(mended.x, 0.0f);

@@ -85,17 +85,18 @@ TEST_F(LevelFileTest, ReadsTheRecordThroughItsAccessors) {
     EXPECT_EQ(level.segmentCount(2), 0);
 }
 
-TEST_F(LevelFileTest, PresentAliensCountGapsButNotEmptyOrInactiveSlots) {
+TEST_F(LevelFileTest, PresentAliensCountGapsAndLiveSlotsButNotEmptyOrInactiveOnes) {
     record->layerCount = 1;
     AlienRecord* a = record->layers[0].aliens;
     a[0] = alienOf(4, 1);
     a[1] = alienOf(1, 1); // gap
     a[2] = alienOf(5, 0);
     a[3] = alienOf(0, 1);
-    a[4] = alienOf(3, 2);
+    a[4] = alienOf(3, 2); // any byte but 0 is alive, and read as 1
     a[9] = alienOf(6, 1);
     ASSERT_TRUE(loadRecord());
-    EXPECT_EQ(level.presentAlienCount(0), 3);
+    EXPECT_EQ(level.presentAlienCount(0), 4);
+    EXPECT_EQ(level.alien(0, 4)->active, 1);
     EXPECT_EQ(level.presentAlienCount(1), 0);
 }
 

@@ -239,7 +239,7 @@ layer
     alien 4 850 100
 layer
     trigger -5
-    alien 4 100 100
+    alien 4 100 100 active 2
 layer
     trigger 100
     segment 0 0 0 0 100 100 100 100
@@ -260,7 +260,8 @@ layer
                   p + "layer 0 slot 1: unknown kind 30\n" + p +
                   "layer 0 slot 2: formation place (850, 100) lies outside the playfield: "
                   "the alien is switched off at the end of its path\n" +
-                  p + "layer 1: trigger -5 is below -1: the layer never starts\n" + p +
+                  p + "layer 1: trigger -5 is out of range; the game reads -1\n" + p +
+                  "layer 1 slot 0: active 2 is out of range; the game reads 1\n" + p +
                   "layer 1: aliens but no path: they never appear\n" + p +
                   "layer 2 slot 0: height 0x7f800000 is out of range; the game reads 0\n" + p +
                   "layer 3: segmentCount 11: only the first 10 segments are used\n");
