@@ -9,14 +9,12 @@
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
+#include "game/app/ProgramState.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundBank.h"
-#include "game/fx/FxState.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
-#include "game/level/WaveState.h"
-#include "game/ship/ShipState.h"
 
 #include <chrono>
 #include <iostream>
@@ -43,7 +41,7 @@ double mainThreadSeconds() {
 
 // The program's state as a fresh start leaves it, with the scene's difficulty.
 void prepareApp(const Scene& scene) {
-    theApp = AppState{};
+    resetProgramState();
     theApp.preferences.scene = 1;
     theApp.preferences.difficulty = static_cast<std::int16_t>(scene.difficulty);
     theApp.preferences.skill = 2;
@@ -52,10 +50,6 @@ void prepareApp(const Scene& scene) {
     theApp.pointerPicture = std::make_unique<KGraphic>();
     theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
     loadSoundBank();
-    game = GameState{};
-    waves = WaveState{};
-    shipState = ShipState{};
-    fxState = FxState{};
 }
 
 void releaseApp() {

@@ -99,6 +99,21 @@ void loadSoundBank() {
     }
 }
 
+void quietSoundBank() {
+    for (const SlotFile& entry : kSlotFiles) {
+        KSample* sample = sounds.*entry.slot;
+        if (!sample) continue;
+        sample->stop();
+        if (entry.kind == SlotKind::loop) {
+            sample->setVolume(0);
+            sample->play();
+        } else {
+            sample->setVolume(entry.volume);
+        }
+    }
+    sounds.fireballRotation = 0;
+}
+
 void freeSoundBank() {
     for (const SlotFile& entry : kSlotFiles) {
         delete (sounds.*entry.slot);

@@ -11,6 +11,9 @@ void loadSoundBank();
 KSample* loadOneShot(const char* path);
 // Destroys every slot and the current music.
 void freeSoundBank();
+// Every loaded slot as loading leaves it: the one-shots stopped at their volumes, the loops
+// playing silent from their start.
+void quietSoundBank();
 
 // The volume the bank gives the slot when it loads it; 0 for the loops, which start silent.
 int bankVolume(KSample* SoundState::*slot);

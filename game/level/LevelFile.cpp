@@ -17,11 +17,17 @@ void setIfWanted(float* out, float value) {
 } // namespace
 
 LevelFile::LevelFile() : record_(std::make_unique<LevelFileRecord>()) {
-    record_->levelLength = kFreshLevelLength;
+    clear();
 }
 
 LevelFile::~LevelFile() {
     releaseAllPaths();
+}
+
+void LevelFile::clear() {
+    releaseAllPaths();
+    *record_ = LevelFileRecord{};
+    record_->levelLength = kFreshLevelLength;
 }
 
 bool LevelFile::load(const char* path) {

@@ -17,6 +17,8 @@ public:
     LevelFile(const LevelFile&) = delete;
     LevelFile& operator=(const LevelFile&) = delete;
 
+    // Back to the state of a new instance, its point lists released.
+    void clear();
     // Reads the first 238120 bytes of the file; a file that cannot be opened or is shorter
     // shows "error" / "level size is not matching" and returns false.
     bool load(const char* path);

@@ -1,6 +1,5 @@
 #include "tools/autoplay/Autoplay.h"
 
-#include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/Backend.h"
@@ -10,6 +9,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
+#include "game/app/ProgramState.h"
 #include "game/app/SoundBank.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
@@ -87,7 +87,7 @@ private:
 };
 
 void prepareGame(const AutoplayOptions& options) {
-    theApp = AppState{};
+    resetProgramState();
     theApp.preferences.scene = static_cast<std::int16_t>(options.scene);
     theApp.preferences.difficulty = static_cast<std::int16_t>(options.difficulty);
     theApp.preferences.skill = static_cast<std::int16_t>(options.skill);
@@ -95,8 +95,6 @@ void prepareGame(const AutoplayOptions& options) {
         std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
     loadSoundBank();
     loadKamikazePaths(levelState.kamikaze);
-    game = GameState{};
-    clearFreeAliens();
 }
 
 void releaseGame() {

@@ -1,6 +1,5 @@
 #include "tools/monkey/Monkey.h"
 
-#include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
@@ -8,10 +7,8 @@
 #include "engine/platform/system/Process.h"
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
+#include "game/app/ProgramState.h"
 #include "game/app/Startup.h"
-#include "game/fx/FxState.h"
-#include "game/level/WaveState.h"
-#include "game/ship/ShipState.h"
 #include "tools/monkey/Director.h"
 #include "tools/monkey/PreferencesCheck.h"
 #include "tools/monkey/Watchdog.h"
@@ -39,16 +36,6 @@ std::string listName(int list) {
     constexpr std::array<const char*, 3> names = {"eagle", "tiger", "dragon"};
     return "scene " + std::to_string(list / 3 + 1) + " " +
            names[static_cast<std::size_t>(list % 3)];
-}
-
-// A program run starts from the state a new process has.
-void freshProgramState() {
-    theApp = AppState{};
-    game = GameState{};
-    waves = WaveState{};
-    shipState = ShipState{};
-    fxState = FxState{};
-    KSample::setMasterVolumes(100, 100);
 }
 
 class Monkey {
@@ -208,7 +195,7 @@ void Monkey::finding(const std::string& what) {
 }
 
 void Monkey::runProgramOnce() {
-    freshProgramState();
+    resetProgramState();
     director_.startRun();
     turnsThisDialog_ = 0;
     const SavedPreferences before = readSavedPreferences();

@@ -7,6 +7,7 @@
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
+#include "game/app/ProgramState.h"
 #include "game/app/SoundBank.h"
 #include "game/app/SoundState.h"
 #include "game/level/WaveState.h"
@@ -21,12 +22,9 @@
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
-        theApp = AppState{};
+        resetProgramState();
         theApp.gameFont =
             std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
-        game = GameState{};
-        waves = WaveState{};
-        shipState = ShipState{};
         loadSoundBank();
     }
     ~GameTest() override {

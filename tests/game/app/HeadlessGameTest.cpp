@@ -3,14 +3,13 @@
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
+#include "game/app/ProgramState.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundBank.h"
 #include "game/fx/FxManager.h"
-#include "game/fx/FxState.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveState.h"
 #include "game/ship/PlayerShip.h"
-#include "game/ship/ShipState.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/game/app/ScreenScript.h"
 #include "tests/support/ScenarioFolder.h"
@@ -90,11 +89,7 @@ std::vector<std::string> playThrough(platform::Backend backend, const ScenarioFo
         // worth per frame, as the headless back end does by itself.
         std::unique_ptr<OnDemandAudio> audio;
         if (backend == platform::Backend::sdl) audio = std::make_unique<OnDemandAudio>(8000);
-        theApp = AppState{};
-        game = GameState{};
-        waves = WaveState{};
-        shipState = ShipState{};
-        fxState = FxState{};
+        resetProgramState();
         loadSoundBank();
         seams::ScriptedInput input;
         std::uint32_t now = 1000;

@@ -185,8 +185,8 @@ TEST_F(EnemyShotTest, ShotsLeavingThePlayfieldVanishUndrawn) {
 }
 
 TEST_F(EnemyShotTest, AnEggThatCannotHatchTriesAgainFiveHundredFramesLater) {
-    // The level's only layer never starts: no room for a hatchling.
-    const std::string level = "level\nlevelLength 480\nlayer\n    trigger -5\n"
+    // The level's only layer has not started: no room for a hatchling.
+    const std::string level = "level\nlevelLength 480\nlayer\n    trigger -1\n"
                               "    segment 100 -60  100 200  400 100  400 300\n"
                               "    alien 4 200 100\n";
     ASSERT_TRUE(openLevel(makePath(folder.writeLevel("wait.lvl", level).c_str())));

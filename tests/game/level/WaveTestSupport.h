@@ -13,8 +13,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-// A layer that never starts keeps a level from ending, whatever the others do.
-inline constexpr const char* kHoldingLayer = "layer\n    trigger -5\n";
+// A layer that waits until the scroll has run out (561 frames at the default level length)
+// keeps a level from ending until then, whatever the others do.
+inline constexpr const char* kHoldingLayer = "layer\n    trigger -1\n";
 
 // A layer on a short path down the left of the screen, away from the ship, with the given
 // slot statements; the default trigger lies above every level's start, so it runs at once.

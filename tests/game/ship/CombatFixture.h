@@ -63,7 +63,7 @@ protected:
     // Opens a level of one layer whose aliens are all slots the test fills in by hand, with
     // the layer not yet started, so that only the test moves them.
     void openArena(int slots) {
-        std::string source = "level\nlayer\n    trigger -5\n    segment 0 0 0 0 0 0 0 0\n";
+        std::string source = "level\nlayer\n    trigger -1\n    segment 0 0 0 0 0 0 0 0\n";
         for (int i = 0; i < slots; ++i) source += "    alien 4 400 100\n";
         ASSERT_TRUE(openLevel(makePath(folder.writeLevel("arena.lvl", source).c_str())));
     }

@@ -5,10 +5,9 @@
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
 #include "game/app/Preferences.h"
+#include "game/app/ProgramState.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundBank.h"
-#include "game/level/WaveState.h"
-#include "game/ship/ShipState.h"
 #include "tests/support/ScenarioFolder.h"
 #include "tests/support/TestDisplay.h"
 #include "tools/monkey/Director.h"
@@ -75,10 +74,7 @@ TEST(MonkeyDirectorTest, TheCalmWayLeadsFromTheMenuThroughPlayToTheEndingWithEve
     {
         TestDisplay test;
         setProgramFolder(folder.root().c_str());
-        theApp = AppState{};
-        game = GameState{};
-        waves = WaveState{};
-        shipState = ShipState{};
+        resetProgramState();
         loadSoundBank();
         std::mt19937 random(1);
         Director director(random);
