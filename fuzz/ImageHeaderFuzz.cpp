@@ -5,10 +5,10 @@ using platform::ImageType;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
-    (void)platform::recogniseImageType(file);
+    (void)recogniseImageType(file);
     for (const ImageType type : {ImageType::targa, ImageType::jpeg, ImageType::bitmap,
                                  ImageType::png, ImageType::pcx, ImageType::tiff}) {
-        (void)platform::readImageExtent(file, type);
+        (void)readImageExtent(file, type);
     }
     return 0;
 }

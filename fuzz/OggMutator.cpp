@@ -23,7 +23,7 @@ std::size_t mutateOggKeepingCrcs(std::uint8_t* data, std::size_t size, std::size
         std::size_t page = kHeaderSize + segments;
         for (std::size_t i = 0; i < segments; ++i) page += data[at + kHeaderSize + i];
         if (at + page > size) break;
-        putLittle32(data + at + kCrcAt, platform::oggPageCrc({data + at, page}));
+        putLittle32(data + at + kCrcAt, oggPageCrc({data + at, page}));
         at += page;
     }
     return size;

@@ -29,7 +29,7 @@ namespace {
 // The Ogg and Vorbis libraries write outside their buffers or divide by zero on some
 // malformed streams: only a plain stream with sound headers reaches them.
 bool isSafeToDecode(const std::vector<std::uint8_t>& bytes) {
-    return platform::isPlainOggStream(bytes) && platform::hasSoundVorbisHeaders(bytes);
+    return isPlainOggStream(bytes) && hasSoundVorbisHeaders(bytes);
 }
 
 bool isSafeSource(const OggSource& source) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <utility>
 
-namespace platform {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -108,5 +107,3 @@ std::vector<std::vector<std::uint8_t>> firstOggPackets(Bytes file, std::size_t c
     }
     return packets;
 }
-
-} // namespace platform

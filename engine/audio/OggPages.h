@@ -6,8 +6,6 @@
 #include <span>
 #include <vector>
 
-namespace platform {
-
 // True when the file is whole pages from its first byte to its last, each with a correct CRC,
 // all of one stream: the first page begins it and no other does, the sequence numbers count up
 // from 0, and the last page ends it.
@@ -18,5 +16,3 @@ std::uint32_t oggPageCrc(std::span<const std::uint8_t> page);
 // a plain stream.
 std::vector<std::vector<std::uint8_t>> firstOggPackets(std::span<const std::uint8_t> file,
                                                        std::size_t count);
-
-} // namespace platform

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <vector>
 
-namespace platform {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -328,5 +327,3 @@ bool hasSoundVorbisHeaders(Bytes file) {
     return packets.size() == 3 && readIdentification(packets[0], setup.channels) &&
            readComments(packets[1]) && readSetup(packets[2], setup);
 }
-
-} // namespace platform

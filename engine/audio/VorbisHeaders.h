@@ -6,11 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace platform {
-
 // True when the stream's first three packets are an identification, a comment and a setup
 // header that keep to the Vorbis format, with every codebook of at least one dimension.
 // The file must be a plain Ogg stream.
 bool hasSoundVorbisHeaders(std::span<const std::uint8_t> file);
-
-} // namespace platform

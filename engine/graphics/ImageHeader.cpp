@@ -2,8 +2,9 @@
 
 #include <array>
 
-namespace platform {
 namespace {
+
+using platform::ImageType;
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -172,5 +173,3 @@ std::optional<ImageExtent> readImageExtent(Bytes file, ImageType type) {
     }
     return {};
 }
-
-} // namespace platform

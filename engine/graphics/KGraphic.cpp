@@ -1,10 +1,10 @@
 // Pictures: file decoding, texture upload and screen capture.
 #include "engine/graphics/KGraphic.h"
 
+#include "engine/graphics/PictureDecoding.h"
 #include "engine/graphics/ScreenSize.h"
 #include "engine/graphics/TextureKind.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/video/ImageDecoder.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/system/MessageBox.h"
 
@@ -97,7 +97,7 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     const auto type = path ? typeFromPath(path) : std::nullopt;
     if (!type) return false;
     platform::DecodedImage image;
-    platform::decodeImage(path, *type, image); // a failure leaves a 0 x 0 image
+    decodePicture(path, *type, image); // a failure leaves a 0 x 0 image
     width_ = static_cast<float>(static_cast<std::uint16_t>(image.width));
     height_ = static_cast<float>(static_cast<std::uint16_t>(image.height));
     // Without a display a picture is only its size.

@@ -2,6 +2,7 @@
 
 #include "engine/input/KeyTable.h"
 #include "engine/platform/input/Input.h"
+#include "engine/platform/video/ScaledFrame.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ bool joystickPosition(int n, platform::JoystickPosition& position) {
 } // namespace
 
 void KControls::init() {
-    platform::bindInput();
+    platform::bindInput({platform::windowToFrame, platform::frameToWindow});
 }
 
 bool KControls::isKeyDown(std::uint8_t keyIndex) {

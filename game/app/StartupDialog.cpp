@@ -1,8 +1,10 @@
 #include "game/app/StartupDialog.h"
 
 #include "engine/graphics/GlyphTables.h"
+#include "engine/graphics/PictureDecoding.h"
 #include "engine/platform/dialog/DialogWindow.h"
-#include "engine/platform/video/ImageDecoder.h"
+#include "engine/platform/system/Process.h"
+#include "engine/platform/video/Window.h"
 #include "engine/system/Documents.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
@@ -42,7 +44,7 @@ enum CheckBox : std::size_t { fullScreen, gamepad };
 
 platform::DialogImage decodeDataPicture(const char* name, platform::ImageType type) {
     platform::DecodedImage decoded;
-    if (!platform::decodeImage(makePath(name), type, decoded)) return {};
+    if (!decodePicture(makePath(name), type, decoded)) return {};
     return {decoded.width, decoded.height, std::move(decoded.rgba)};
 }
 
@@ -84,7 +86,11 @@ bool runStartupDialog() {
     StartupSettings& settings = theApp.settings;
     readSettingsFiles(settings);
     platform::DialogDescription dialog = describeDialog(settings);
-    const bool chosePlay = platform::runDialog(dialog, [](std::size_t) { openHelp(); }) == play;
+    // The video system stays up for the game window: taking it down would unload the
+    // system's display libraries only for them to be loaded again.
+    const auto help = [](std::size_t) { openHelp(); };
+    const bool chosePlay = platform::startVideo() &&
+                           platform::runDialog(dialog, help, platform::quitSignalled) == play;
     if (chosePlay) {
         settings.windowed = dialog.checkBoxes[fullScreen].checked ? 0 : 1;
         settings.gamepad = dialog.checkBoxes[gamepad].checked ? 1 : 0;

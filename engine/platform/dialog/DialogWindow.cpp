@@ -1,8 +1,6 @@
 #include "engine/platform/dialog/DialogWindow.h"
 
 #include "engine/platform/dialog/DialogSeams.h"
-#include "engine/platform/system/Process.h"
-#include "engine/platform/video/Window.h"
 
 #include <SDL.h>
 #include <optional>
@@ -53,8 +51,9 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const DialogImage& image) {
 
 class Dialog {
 public:
-    Dialog(DialogDescription& description, const std::function<void(std::size_t)>& onAction)
-        : d_(description), onAction_(onAction) {}
+    Dialog(DialogDescription& description, const std::function<void(std::size_t)>& onAction,
+           const std::function<bool()>& quitRequested)
+        : d_(description), onAction_(onAction), quitRequested_(quitRequested) {}
     ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -84,6 +83,7 @@ private:
 
     DialogDescription& d_;
     const std::function<void(std::size_t)>& onAction_;
+    const std::function<bool()>& quitRequested_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* picture_ = nullptr;
@@ -362,7 +362,7 @@ std::size_t Dialog::run() {
     const auto& script = seams::dialogScript();
     while (!result_) {
         draw();
-        if (quitSignalled()) return d_.cancelButton;
+        if (quitRequested_ && quitRequested_()) return d_.cancelButton;
         if (script) {
             handle(script(d_));
             continue;
@@ -378,13 +378,11 @@ std::size_t Dialog::run() {
 
 } // namespace
 
-std::size_t runDialog(DialogDescription& dialog, const std::function<void(std::size_t)>& onAction) {
-    // The video system stays up for the game window: taking it down would unload the
-    // system's display libraries only for them to be loaded again.
-    if (!startVideo()) return dialog.cancelButton;
+std::size_t runDialog(DialogDescription& dialog, const std::function<void(std::size_t)>& onAction,
+                      const std::function<bool()>& quitRequested) {
     std::size_t result = dialog.cancelButton;
     {
-        Dialog window(dialog, onAction);
+        Dialog window(dialog, onAction, quitRequested);
         if (window.open()) result = window.run();
     }
     // Nothing the player did here is meant for the game.

@@ -63,12 +63,14 @@ struct DialogDescription {
     std::vector<DialogCheckBox> checkBoxes;
     std::vector<DialogButton> buttons;
     std::size_t defaultButton = 0; // chosen by Return
-    std::size_t cancelButton = 0;  // chosen by Escape, by closing and by a quit signal
+    std::size_t cancelButton = 0;  // chosen by Escape, by closing and by a quit request
 };
 
-// Shows the dialog centred on the screen and returns the index of the button that closed it.
-// Buttons that do not close call onAction with their index. The check boxes are left as the
-// player set them.
-std::size_t runDialog(DialogDescription& dialog, const std::function<void(std::size_t)>& onAction);
+// Shows the dialog centred on the screen, on SDL's video system once it is up
+// (platform::startVideo), and returns the index of the button that closed it. Buttons that
+// do not close call onAction with their index. The dialog ends as cancelled once
+// quitRequested answers true. The check boxes are left as the player set them.
+std::size_t runDialog(DialogDescription& dialog, const std::function<void(std::size_t)>& onAction,
+                      const std::function<bool()>& quitRequested);
 
 } // namespace platform

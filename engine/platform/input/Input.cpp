@@ -1,7 +1,6 @@
 #include "engine/platform/input/Input.h"
 
 #include "engine/platform/TestSeams.h"
-#include "engine/platform/video/ScaledFrame.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -12,6 +11,7 @@ namespace {
 
 struct InputState {
     Uint32 windowId = 0;
+    PointMapping mapping;
 };
 
 InputState& state() {
@@ -30,7 +30,8 @@ SDL_Window* boundWindow() {
 
 } // namespace
 
-void bindInput() {
+void bindInput(PointMapping mapping) {
+    state().mapping = mapping;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     state().windowId = window ? SDL_GetWindowID(window) : 0;
@@ -77,7 +78,7 @@ void mousePosition(int& x, int& y) {
             y -= top;
         }
     }
-    windowToFrame(x, y);
+    if (state().mapping.toFrame) state().mapping.toFrame(x, y);
 }
 
 void warpMouse(int x, int y) {
@@ -88,7 +89,7 @@ void warpMouse(int x, int y) {
     }
     SDL_Window* window = boundWindow();
     if (!window) return;
-    frameToWindow(x, y);
+    if (state().mapping.toWindow) state().mapping.toWindow(x, y);
     SDL_WarpMouseInWindow(window, x, y);
 }
 

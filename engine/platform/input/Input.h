@@ -14,9 +14,18 @@ struct JoystickPosition {
     std::uint32_t buttons = 0; // button 1 is bit 0
 };
 
-// Binds input to the window whose OpenGL context is current; without one the mouse is read
-// in screen pixels. Key, button and joystick events are switched off: nothing reads them.
-void bindInput();
+// How window points become pixels of the game's frame and back. The frame belongs to the
+// video side (platform::windowToFrame and frameToWindow); without a mapping, points stay as
+// they are.
+struct PointMapping {
+    void (*toFrame)(int& x, int& y) = nullptr;
+    void (*toWindow)(int& x, int& y) = nullptr;
+};
+
+// Binds input to the window whose OpenGL context is current, its points mapped through
+// `mapping`; without a window the mouse is read in screen pixels. Key, button and joystick
+// events are switched off: nothing reads them.
+void bindInput(PointMapping mapping);
 bool keyHeld(KeyCode key);
 // Pointer position in pixels of the game's frame, however the window shows it scaled; outside
 // the frame (in the bars, or outside the window), negative or beyond the frame's size.

@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace platform {
@@ -36,13 +34,7 @@ struct SourceCloser {
 };
 using Source = std::unique_ptr<SDL_RWops, SourceCloser>;
 
-std::vector<std::uint8_t> readWholeFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool sizeAcceptable(std::int64_t width, std::int64_t height) {
+bool sizeAcceptable(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
 }
 
@@ -75,10 +67,11 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-bool decodeAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
-    // The header is checked first: some decoders overrun on absurd sizes or trust lengths.
-    const auto extent = readImageExtent(file, type);
-    if (!extent || !sizeAcceptable(extent->width, extent->height)) return false;
+} // namespace
+
+bool decodeImageAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
+    image = {};
+    if (file.empty() || file.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return false;
     const Source source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
     if (!source) return false;
     const Surface decoded(loadAs(source.get(), type));
@@ -98,20 +91,6 @@ bool decodeAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& 
     SDL_UnlockSurface(rgba.get());
     if (type == ImageType::tiff && image.hasAlpha) unpremultiply(image.rgba);
     return true;
-}
-
-} // namespace
-
-bool decodeImage(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
-    image = {};
-    if (file.empty() || file.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return false;
-    if (decodeAs(file, type, image)) return true;
-    const auto announced = recogniseImageType(file);
-    return announced && *announced != type && decodeAs(file, *announced, image);
-}
-
-bool decodeImage(const char* path, ImageType type, DecodedImage& image) {
-    return decodeImage(readWholeFile(path), type, image);
 }
 
 } // namespace platform

@@ -1,13 +1,15 @@
 #pragma once
 // Picture files of the six engine formats decoded to RGBA pixels, rows top first, each through
-// SDL2_image's own loader for that format.
-#include "engine/graphics/ImageHeader.h"
-
+// SDL2_image's own loader for that format. Some loaders overrun on absurd sizes or trust the
+// lengths they read: a file reaches one only after its header was checked
+// (engine/graphics/PictureDecoding.h).
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace platform {
+
+enum class ImageType { targa, jpeg, bitmap, png, pcx, tiff };
 
 struct DecodedImage {
     int width = 0;
@@ -20,10 +22,8 @@ struct DecodedImage {
 // could not become a texture on most drivers.
 inline constexpr std::int64_t kMaxImageSide = 8192;
 
-// Decodes the file as `type`; when that fails, as the type its contents announce. False when
-// the file is missing, undecodable or larger than kMaxImageSide on a side.
-bool decodeImage(const char* path, ImageType type, DecodedImage& image);
-// The same for a file already in memory.
-bool decodeImage(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image);
+// Decodes the file with the loader of `type` alone. False, with an empty image, when it does
+// not decode that way or comes out larger than kMaxImageSide on a side.
+bool decodeImageAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image);
 
 } // namespace platform

@@ -33,7 +33,7 @@ Bytes joined(const std::vector<Bytes>& pages) {
 }
 
 bool plain(const Bytes& file) {
-    return platform::isPlainOggStream(file);
+    return isPlainOggStream(file);
 }
 
 TEST(OggPagesTest, OneWholeStreamPasses) {
@@ -95,9 +95,9 @@ TEST(OggPagesTest, PagesGoOnWithAPacketOnlyWhenOneIsOpen) {
     const Bytes packet(600, 7);
     const Bytes split = oggtest::oggStream({packet, packet}, 1); // each packet over three pages
     EXPECT_TRUE(plain(split));
-    const auto packets = platform::firstOggPackets(split, 5);
+    const auto packets = firstOggPackets(split, 5);
     EXPECT_EQ(packets, (std::vector<Bytes>{packet, packet}));
-    EXPECT_EQ(platform::firstOggPackets(split, 1).size(), 1u);
+    EXPECT_EQ(firstOggPackets(split, 1).size(), 1u);
 
     auto pages = pagesOf(split);
     for (const std::size_t page : {std::size_t{1}, std::size_t{3}}) {

@@ -26,7 +26,7 @@ inline Bytes audioFixture(const char* name) {
 
 // Writes the CRC a page must carry into it.
 inline void setPageCrc(std::span<std::uint8_t> page) {
-    const std::uint32_t crc = platform::oggPageCrc(page);
+    const std::uint32_t crc = oggPageCrc(page);
     for (std::size_t i = 0; i < 4; ++i) page[22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
 }
 

@@ -114,17 +114,17 @@ Bytes headersOf(const Plan& plan) {
 
 TEST(VorbisHeadersTest, RealAndWellFormedHeadersPass) {
     for (const char* name : {"piece.ogg", "short.ogg"}) {
-        EXPECT_TRUE(platform::hasSoundVorbisHeaders(audioFixture(name))) << name;
+        EXPECT_TRUE(hasSoundVorbisHeaders(audioFixture(name))) << name;
     }
     const Plan plan;
-    EXPECT_TRUE(platform::hasSoundVorbisHeaders(headersOf(plan)));
+    EXPECT_TRUE(hasSoundVorbisHeaders(headersOf(plan)));
     // A packet may run on over several pages: a long vendor string on one segment a page.
-    EXPECT_TRUE(platform::hasSoundVorbisHeaders(
-        oggStream({identification(plan), comments(600), setup(plan)}, 1)));
+    EXPECT_TRUE(
+        hasSoundVorbisHeaders(oggStream({identification(plan), comments(600), setup(plan)}, 1)));
     Plan single; // a book of one used entry is a code of no bits, which decoders accept
     single.classLengths = {3};
     single.classifications = 1;
-    EXPECT_TRUE(platform::hasSoundVorbisHeaders(headersOf(single)));
+    EXPECT_TRUE(hasSoundVorbisHeaders(headersOf(single)));
 }
 
 TEST(VorbisHeadersTest, HeadersADecoderWouldTrustAreRefused) {
@@ -159,7 +159,7 @@ TEST(VorbisHeadersTest, HeadersADecoderWouldTrustAreRefused) {
     for (const auto& [name, breakIt] : faults) {
         Plan plan;
         breakIt(plan);
-        EXPECT_FALSE(platform::hasSoundVorbisHeaders(headersOf(plan))) << name;
+        EXPECT_FALSE(hasSoundVorbisHeaders(headersOf(plan))) << name;
     }
 }
 
@@ -168,13 +168,12 @@ TEST(VorbisHeadersTest, CutOrMissingHeadersAreRefused) {
     const Bytes whole = setup(plan);
     for (std::size_t size = 0; size < whole.size(); ++size) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        EXPECT_FALSE(
-            platform::hasSoundVorbisHeaders(oggStream({identification(plan), comments(0), cut})))
+        EXPECT_FALSE(hasSoundVorbisHeaders(oggStream({identification(plan), comments(0), cut})))
             << size << " bytes of the setup";
     }
-    EXPECT_FALSE(platform::hasSoundVorbisHeaders(oggStream({identification(plan), comments(0)})));
-    EXPECT_FALSE(platform::hasSoundVorbisHeaders(
-        oggStream({comments(0), identification(plan), setup(plan)})));
+    EXPECT_FALSE(hasSoundVorbisHeaders(oggStream({identification(plan), comments(0)})));
+    EXPECT_FALSE(
+        hasSoundVorbisHeaders(oggStream({comments(0), identification(plan), setup(plan)})));
 }
 
 // A codebook whose codewords cannot be built failed the decoder's first start and left its
@@ -190,7 +189,7 @@ TEST(VorbisHeadersTest, TheStreamDecoderRefusesABookItCannotBuild) {
     const std::size_t pageAt = text.rfind("OggS", setupAt);
     const std::size_t pageEnd = std::min(text.find("OggS", setupAt), file.size());
     oggtest::setPageCrc(std::span(file).subspan(pageAt, pageEnd - pageAt));
-    ASSERT_TRUE(platform::isPlainOggStream(file));
+    ASSERT_TRUE(isPlainOggStream(file));
 
     MemoryImage image;
     image.bytes = file;

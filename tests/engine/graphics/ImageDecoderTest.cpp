@@ -1,6 +1,5 @@
-#include "engine/platform/video/ImageDecoder.h"
-
 #include "engine/graphics/ImageHeader.h"
+#include "engine/graphics/PictureDecoding.h"
 #include "tests/engine/graphics/TestPictures.h"
 
 #include <algorithm>
@@ -55,7 +54,7 @@ class LosslessDecodeTest : public testing::TestWithParam<Lossless> {};
 TEST_P(LosslessDecodeTest, DecodesTheEncodersPixelsExactly) {
     const Lossless& c = GetParam();
     DecodedImage image;
-    ASSERT_TRUE(platform::decodeImage(fixture(c.file).c_str(), c.type, image));
+    ASSERT_TRUE(decodePicture(fixture(c.file).c_str(), c.type, image));
     ASSERT_EQ(image.width, kPatternWidth);
     ASSERT_EQ(image.height, kPatternHeight);
     EXPECT_EQ(image.hasAlpha, c.hasAlpha);
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, LosslessDecodeTest,
 // JPEG is lossy: compare with ImageMagick's own reading of the file it wrote.
 TEST(ImageDecoderTest, JpegMatchesTheEncodersOwnReading) {
     DecodedImage image;
-    ASSERT_TRUE(platform::decodeImage(fixture("pattern.jpg").c_str(), ImageType::jpeg, image));
+    ASSERT_TRUE(decodePicture(fixture("pattern.jpg").c_str(), ImageType::jpeg, image));
     ASSERT_EQ(image.width, kPatternWidth);
     ASSERT_EQ(image.height, kPatternHeight);
     EXPECT_FALSE(image.hasAlpha);
@@ -96,7 +95,7 @@ TEST(ImageDecoderTest, JpegMatchesTheEncodersOwnReading) {
 
 TEST(ImageDecoderTest, WrongTypeIsRetriedByContents) {
     DecodedImage image;
-    ASSERT_TRUE(platform::decodeImage(fixture("pattern.png").c_str(), ImageType::targa, image));
+    ASSERT_TRUE(decodePicture(fixture("pattern.png").c_str(), ImageType::targa, image));
     EXPECT_EQ(image.width, kPatternWidth);
     EXPECT_TRUE(image.hasAlpha);
 }
@@ -113,13 +112,13 @@ protected:
 
 TEST_F(ScratchFile, MissingShortAndCorruptFilesFail) {
     DecodedImage image;
-    EXPECT_FALSE(platform::decodeImage("/nonexistent/picture.tga", ImageType::targa, image));
+    EXPECT_FALSE(decodePicture("/nonexistent/picture.tga", ImageType::targa, image));
     write({0, 0, 2});
-    EXPECT_FALSE(platform::decodeImage(path_.c_str(), ImageType::targa, image));
+    EXPECT_FALSE(decodePicture(path_.c_str(), ImageType::targa, image));
     std::vector<std::uint8_t> png = readFile(fixture("pattern.png"));
     png.resize(40); // header intact, pixel data cut off
     write(png);
-    EXPECT_FALSE(platform::decodeImage(path_.c_str(), ImageType::png, image));
+    EXPECT_FALSE(decodePicture(path_.c_str(), ImageType::png, image));
     EXPECT_EQ(image.width, 0);
     EXPECT_TRUE(image.rgba.empty());
 }
@@ -131,12 +130,12 @@ TEST_F(ScratchFile, AbsurdSizesAreRefusedBeforeDecoding) {
     targa.resize(200, 0x7F);
     write(targa);
     DecodedImage image;
-    EXPECT_FALSE(platform::decodeImage(path_.c_str(), ImageType::targa, image));
+    EXPECT_FALSE(decodePicture(path_.c_str(), ImageType::targa, image));
 
     std::vector<std::uint8_t> png = readFile(fixture("pattern.png"));
     for (int i = 16; i < 24; ++i) png[i] = i % 4 < 2 ? 0 : 0xFF; // IHDR size 65535 x 65535
     write(png);
-    EXPECT_FALSE(platform::decodeImage(path_.c_str(), ImageType::png, image));
+    EXPECT_FALSE(decodePicture(path_.c_str(), ImageType::png, image));
 }
 
 constexpr std::array kAllTypes = {ImageType::targa, ImageType::jpeg, ImageType::bitmap,
@@ -145,7 +144,7 @@ constexpr std::array kAllTypes = {ImageType::targa, ImageType::jpeg, ImageType::
 bool decodesAsAnyType(const Bytes& file) {
     for (const ImageType type : kAllTypes) {
         DecodedImage image;
-        if (platform::decodeImage(file, type, image)) return true;
+        if (decodePicture(file, type, image)) return true;
     }
     return false;
 }
@@ -164,8 +163,8 @@ TEST(ImageDecoderTest, CutPngFilesFailWithoutHanging) {
     cutAfterChunkHeader.insert(cutAfterChunkHeader.end(), chromaticity.begin(), chromaticity.end());
     ASSERT_EQ(cutAfterChunkHeader.size(), 41u);
     DecodedImage image;
-    EXPECT_FALSE(platform::decodeImage(cutAfterChunkHeader, ImageType::png, image));
-    EXPECT_FALSE(platform::decodeImage(cutAfterChunkHeader, ImageType::targa, image));
+    EXPECT_FALSE(decodePicture(cutAfterChunkHeader, ImageType::png, image));
+    EXPECT_FALSE(decodePicture(cutAfterChunkHeader, ImageType::targa, image));
     for (std::size_t size = 1; size < png.size(); ++size) {
         EXPECT_FALSE(decodesAsAnyType(Bytes(png.begin(), png.begin() + size))) << size << " bytes";
     }
@@ -189,9 +188,9 @@ TEST(ImageDecoderTest, OtherFormatsAreNeverDecoded) {
     for (const Bytes& picture : {svg, hugeSvg}) {
         Bytes file = jpegFrame;
         file.insert(file.end(), picture.begin(), picture.end());
-        ASSERT_TRUE(platform::readImageExtent(file, ImageType::jpeg));
+        ASSERT_TRUE(readImageExtent(file, ImageType::jpeg));
         DecodedImage image;
-        EXPECT_FALSE(platform::decodeImage(file, ImageType::jpeg, image))
+        EXPECT_FALSE(decodePicture(file, ImageType::jpeg, image))
             << image.width << " x " << image.height;
     }
 
@@ -201,9 +200,9 @@ TEST(ImageDecoderTest, OtherFormatsAreNeverDecoded) {
     const Bytes fields = {0x0A, 3, 1, 8, 1, 1, 1, 1, 1, 2, 4, 1};
     std::copy(fields.begin(), fields.end(), pcx.begin());
     pcx.insert(pcx.end(), svg.begin(), svg.end());
-    ASSERT_TRUE(platform::readImageExtent(pcx, ImageType::pcx));
+    ASSERT_TRUE(readImageExtent(pcx, ImageType::pcx));
     DecodedImage image;
-    if (platform::decodeImage(pcx, ImageType::pcx, image)) {
+    if (decodePicture(pcx, ImageType::pcx, image)) {
         EXPECT_EQ(image.width, 257);
         EXPECT_EQ(image.height, 4);
     }
@@ -223,7 +222,7 @@ TEST(ImageDecoderTest, PcxBytesPerLineMustFitTheWidthAndDepth) {
         file[66] = static_cast<std::uint8_t>(c.bytesPerLine & 0xFF);
         file[67] = static_cast<std::uint8_t>((c.bytesPerLine >> 8) & 0xFF);
         DecodedImage image;
-        EXPECT_EQ(platform::decodeImage(file, ImageType::pcx, image), c.decodes) << c.bytesPerLine;
+        EXPECT_EQ(decodePicture(file, ImageType::pcx, image), c.decodes) << c.bytesPerLine;
     }
 }
 
@@ -231,7 +230,7 @@ TEST(ImageDecoderTest, PcxBytesPerLineMustFitTheWidthAndDepth) {
 // finds the frame the decoder will read.
 TEST(ImageHeaderTest, JpegMarkersWithoutLengthAreSteppedOver) {
     const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xD0, 0xFF, 0xC0, 0, 11, 8, 0, 4, 0, 8, 1, 1, 0x11, 0};
-    const auto extent = platform::readImageExtent(jpeg, ImageType::jpeg);
+    const auto extent = readImageExtent(jpeg, ImageType::jpeg);
     ASSERT_TRUE(extent);
     EXPECT_EQ(extent->width, 8);
     EXPECT_EQ(extent->height, 4);

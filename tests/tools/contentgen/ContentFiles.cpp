@@ -1,5 +1,7 @@
 #include "tests/tools/contentgen/ContentFiles.h"
 
+#include "engine/graphics/PictureDecoding.h"
+
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -32,7 +34,7 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
 bool decodeData(const std::string& name, platform::DecodedImage& image) {
     for (const Extension& extension : kExtensions) {
         if (name.ends_with(extension.suffix))
-            return platform::decodeImage(dataPath(name).c_str(), extension.type, image);
+            return decodePicture(dataPath(name).c_str(), extension.type, image);
     }
     return false;
 }
