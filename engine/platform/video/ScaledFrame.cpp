@@ -1,6 +1,7 @@
 #include "engine/platform/video/ScaledFrame.h"
 
 #include "engine/platform/video/OpenGL.h"
+#include "engine/platform/video/Window.h"
 
 #include <GL/glext.h>
 #include <SDL.h>
@@ -65,21 +66,13 @@ GLenum colourFormat() {
     return redBits <= 5 ? GL_RGB5 : GL_RGB8;
 }
 
-void drawableSize(int& width, int& height) {
-    width = height = 0;
-    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
-        SDL_GL_GetDrawableSize(window, &width, &height);
-    }
-}
-
 // The frame's place in window points, from its place in drawable pixels (they differ on
 // screens that scale the desktop).
 bool frameOnWindow(FrameRect& rect) {
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    if (!window || frame().width <= 0) return false;
+    if (frame().width <= 0) return false;
     int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
-    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    SDL_GL_GetDrawableSize(window, &width, &height);
+    windowSize(windowWidth, windowHeight);
+    drawableSize(width, height);
     if (width <= 0 || height <= 0) return false;
     const FrameRect onDrawable = frameOnDrawable();
     rect = {onDrawable.x * windowWidth / width, onDrawable.y * windowHeight / height,

@@ -4,6 +4,7 @@
 #include "engine/platform/video/Scaler.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cstdio>
 
 namespace platform {
@@ -84,6 +85,34 @@ void windowedSize(int& width, int& height) {
     const int multiple = comfortableMultiple(width, height, usable.w, usable.h);
     width *= multiple;
     height *= multiple;
+}
+
+// The size the X server has given the window. SDL takes the size it asked for as granted, but
+// full screen is carried out by the window manager: without one the window keeps its size
+// while SDL reports the desktop's. On X window points are pixels. False on other systems.
+bool serverWindowSize(int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!state().window || !SDL_GetWindowWMInfo(state().window, &info) ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned w = 0, h = 0, border = 0, depth = 0;
+    if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border,
+                      &depth)) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+#else
+    (void)width;
+    (void)height;
+    return false;
+#endif
 }
 
 } // namespace
@@ -264,7 +293,14 @@ void leaveFullScreenMode() {
 
 void windowSize(int& width, int& height) {
     width = height = 0;
-    if (state().window) SDL_GetWindowSize(state().window, &width, &height);
+    if (!state().window || serverWindowSize(width, height)) return;
+    SDL_GetWindowSize(state().window, &width, &height);
+}
+
+void drawableSize(int& width, int& height) {
+    width = height = 0;
+    if (!state().window || serverWindowSize(width, height)) return;
+    SDL_GL_GetDrawableSize(state().window, &width, &height);
 }
 
 void resizeWindow(int width, int height) {

@@ -58,9 +58,12 @@ DisplayMode currentDisplayMode();
 bool enterFullScreenMode(int width, int height, int depth, int refreshRate);
 bool enterDesktopFullScreen();
 void leaveFullScreenMode();
-// The window's size in window points, as the player leaves it; resizing it (tests) centres
-// it again and shows the frame scaled at once.
+// The window's size in window points and its drawing surface's in pixels, as the display
+// server has them (which need not be what was asked for: full screen without a window
+// manager leaves the window as it was); resizing it (tests) centres it again and shows the
+// frame scaled at once.
 void windowSize(int& width, int& height);
+void drawableSize(int& width, int& height);
 void resizeWindow(int width, int height);
 // Gives the window back its frame and caption and centres it, sized as createGameWindow
 // sizes it for a frame of width x height.

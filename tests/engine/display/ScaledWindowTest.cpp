@@ -4,8 +4,13 @@
 #include "engine/platform/video/ScaledFrame.h"
 #include "engine/platform/video/Window.h"
 #include "tests/support/TestDisplay.h"
+#include "tests/support/WindowManager.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -124,20 +129,47 @@ TEST_F(ScaledWindowTest, DisplayChoicesComeAsWords) {
     EXPECT_TRUE(platform::scaling().integerScale); // nothing said, nothing changed
 }
 
-// The test display offers only its own resolution, so full screen runs on the desktop's mode
-// and shows the frame scaled to fill it.
-TEST_F(ScaledWindowTest, FullScreenFallsBackOnTheDesktopsOwnMode) {
-    test.display().setFullScreen(true);
-    ASSERT_TRUE(test.display().isFullScreen());
-    EXPECT_TRUE(test.display().isOnDesktopMode());
-    EXPECT_EQ(platform::frameOnDrawable(), (platform::FrameRect{0, 0, 1024, 768}));
-    drawPattern();
-    EXPECT_EQ(test.pixel(300, 200), 0x00FF00u);
-    test.display().setFullScreen(false);
-    int width = 0, height = 0;
-    platform::windowSize(width, height);
-    EXPECT_EQ(width, 800);
-    EXPECT_EQ(height, 600);
+// The window's size as the X server has it, once it has settled (a window manager carries out
+// a change a little later).
+std::pair<int, int> settledWindowSize(KDisplay& display, std::pair<int, int> expected) {
+    std::pair<int, int> size;
+    for (int frame = 0; frame < 200; ++frame) {
+        display.flip(false);
+        platform::windowSize(size.first, size.second);
+        if (size == expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return size;
+}
+
+// The test display offers only its own resolution, so full screen runs on the desktop's mode.
+// Full screen is the window manager's to carry out: with one the window fills the desktop,
+// without one it stays as it was. Either way the frame fills the window as it really is.
+TEST_F(ScaledWindowTest, FullScreenShowsTheWholeFrameInTheWindowAsItReallyIs) {
+    for (const bool managed : {false, true}) {
+        std::optional<WindowManager> manager;
+        if (managed) {
+            ASSERT_TRUE(manager.emplace().ready()) << "evilwm did not start";
+        }
+        const std::pair<int, int> full = managed ? std::pair{1024, 768} : std::pair{800, 600};
+        test.display().setFullScreen(true);
+        ASSERT_TRUE(test.display().isFullScreen());
+        EXPECT_TRUE(test.display().isOnDesktopMode());
+        ASSERT_EQ(settledWindowSize(test.display(), full), full) << managed;
+        EXPECT_EQ(platform::frameOnDrawable(), (platform::FrameRect{0, 0, full.first, full.second}))
+            << managed;
+        drawPattern();
+        platform::presentScaledFrame();
+        EXPECT_EQ(shown(0, 0), 0xFFFFFFu) << managed;
+        EXPECT_EQ(shown(full.first - 1, full.second - 1), 0xFF0000u) << managed;
+        // The pointer maps through the same window.
+        int x = 400, y = 300;
+        platform::frameToWindow(x, y);
+        EXPECT_EQ(std::pair(x, y), std::pair(full.first / 2, full.second / 2)) << managed;
+
+        test.display().setFullScreen(false);
+        EXPECT_EQ(settledWindowSize(test.display(), {800, 600}), (std::pair{800, 600})) << managed;
+    }
 }
 
 } // namespace
