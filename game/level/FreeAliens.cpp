@@ -70,6 +70,9 @@ void carryOver(AlienRecord& alien) {
         alien.originY = alien.y;
     }
     *slot = alien;
+    // The alien has moved: its old slot would otherwise go on running as a second copy while
+    // the level stays loaded (after the last level, or when the next one fails to open).
+    alien.active = 0;
 }
 
 } // namespace

@@ -46,6 +46,44 @@ TEST_F(GameLoopTest, TheListsLevelsPlayInTurnThenTheEndingFollows) {
     EXPECT_EQ(game.fx, nullptr);
 }
 
+// The one alien, a carrier, flies in over the left edge and settles there, low enough to beam;
+// beaming, it shrugs the lightning off, and the level lingers out while it beams. It goes on
+// in the free table, where the arcs do not reach, and the game's last sparks die out.
+TEST_F(GameLoopTest, ACompletedListReachesTheEndingWhileTheLightningIsHeld) {
+    folder.writeLevel("last.lvl", R"(level
+title "Last"
+layer
+    trigger 100000
+    segment -200 430  -100 430  0 430  45 430
+    alien 2 80 430
+)");
+    folder.writeLevelList(1, 2, "L1=data\\levels\\last.lvl\n");
+    theApp.preferences.difficulty = 2;
+    int completedAt = 0;
+    int endingAt = 0;
+    bool beamingAtCompletion = false;
+    ScreenScript script(
+        [&](int frame, ScreenScript::Input& input) {
+            if (game.gameComplete && completedAt == 0) {
+                completedAt = frame;
+                beamingAtCompletion = waves.freeAliens.aliens[0].beamOn == 1;
+            }
+            if (endingAt == 0 && sounds.currentMusicPath.find("congrats") != std::string::npos) {
+                endingAt = frame;
+            }
+            // The lightning at full power, fire held until the ending.
+            if (endingAt == 0 && game.ship) game.ship->energy = 100;
+            input.mouseButton = endingAt == 0 || frame > endingAt + 150;
+        },
+        4000);
+    playGame(2);
+    ASSERT_GT(completedAt, 0);
+    EXPECT_TRUE(beamingAtCompletion);
+    ASSERT_GT(endingAt, 0) << "the ending never began";
+    // 100 frames of fade-out first; the explosions die within a few seconds.
+    EXPECT_LT(endingAt - completedAt, 400);
+}
+
 TEST_F(GameLoopTest, ALevelThatCannotBeOpenedIsReportedAndTheListGoesOn) {
     folder.writeLevel("one.lvl", emptyLevel("One"));
     folder.writeLevel("three.lvl", emptyLevel("Three"));

@@ -49,6 +49,9 @@ TEST_F(FreeAliensTest, CarryOverFillsTheTableSlotBySlotAndDropsTheSurplus) {
     EXPECT_EQ(free[30].homeX, alien(0, 15).homeX);
     EXPECT_EQ(free[31].homeX, alien(1, 15).homeX);
     for (const AlienRecord& a : free) EXPECT_EQ(a.active, 1);
+    // Moved, not copied: the old slots no longer run.
+    EXPECT_EQ(alien(0, 0).active, 0);
+    EXPECT_EQ(alien(1, 15).active, 0);
 
     // The settled alien comes over as it was; one still on its way flies to its place.
     EXPECT_EQ(free[2].moveState, 1);
@@ -88,7 +91,7 @@ TEST_F(FreeAliensTest, ClearingAndWiping) {
     layer(0).reserved0 = 5;
     releaseLayers(false);
     EXPECT_TRUE(levelState.levelFile.pathPoints(0).empty());
-    EXPECT_EQ(alien(0, 2).active, 1);
+    EXPECT_EQ(alien(0, 2).kind, 5);
     EXPECT_EQ(layer(0).reserved0, 5);
 
     releaseLayers(true);
