@@ -13,14 +13,16 @@ inline constexpr Color kCream = rgb(0xfff4d6);
 inline constexpr Color kNight = rgb(0x0a1020); // dark screens
 inline constexpr Color kNightBlue = rgb(0x16264a);
 
-inline constexpr Color kJungleDark = rgb(0x0f2a12);
-inline constexpr Color kJungle = rgb(0x2f7a2a);
-inline constexpr Color kJungleLight = rgb(0x8fd14f);
-inline constexpr Color kSeaDeep = rgb(0x062a4a);
-inline constexpr Color kSea = rgb(0x1f6fa8);
-inline constexpr Color kSeaLight = rgb(0x7fd8f0);
-inline constexpr Color kRock = rgb(0x241a18);
-inline constexpr Color kRockLight = rgb(0x5a4038);
+// The playfield's grounds keep to dark, quiet tones, so that the shots and the aliens above
+// them stand out.
+inline constexpr Color kJungleDark = rgb(0x08180a);
+inline constexpr Color kJungle = rgb(0x1a4220);
+inline constexpr Color kJungleLight = rgb(0x4f7a3c);
+inline constexpr Color kSeaDeep = rgb(0x041a30);
+inline constexpr Color kSea = rgb(0x1a5a88);
+inline constexpr Color kSeaLight = rgb(0x6ab8d8);
+inline constexpr Color kRock = rgb(0x1c1412);
+inline constexpr Color kRockLight = rgb(0x4a3630);
 inline constexpr Color kLava = rgb(0xff5a10);
 inline constexpr Color kLavaHot = rgb(0xffd040);
 

@@ -20,15 +20,17 @@ struct Look {
     Color glow;
 };
 
-constexpr Look kRed{rgb(0xff7a6a), rgb(0x6a0a18), rgb(0xffd040)};
-constexpr Look kTeal{rgb(0x7affd8), rgb(0x0a4a50), rgb(0xff60ff)};
-constexpr Look kGreen{rgb(0xc8ff70), rgb(0x1a5a10), rgb(0xff4060)};
-constexpr Look kPurple{rgb(0xe0a0ff), rgb(0x3a0a5a), rgb(0x60ff80)};
-constexpr Look kBlue{rgb(0x90c8ff), rgb(0x0a2a6a), rgb(0xffe040)};
-constexpr Look kOrange{rgb(0xffc060), rgb(0x6a2a00), rgb(0x40e0ff)};
-constexpr Look kGold{rgb(0xfff0a0), rgb(0x8a5a00), rgb(0xffffff)};
-constexpr Look kSteel{rgb(0xd0d8e8), rgb(0x283040), rgb(0xff3020)};
-constexpr Look kCrimson{rgb(0xff9090), rgb(0x400818), rgb(0x60e0ff)};
+// Bodies shade from a light tone to a middle one, never to a dark one: with the dark outline
+// round them, aliens stand out bright over the dark grounds of every background.
+constexpr Look kRed{rgb(0xffc8b8), rgb(0xec7c88), rgb(0xffe040)};
+constexpr Look kTeal{rgb(0xb4fff0), rgb(0x34a4a4), rgb(0xff60ff)};
+constexpr Look kGreen{rgb(0xf4ff94), rgb(0x94b434), rgb(0xff4060)};
+constexpr Look kPurple{rgb(0xfae0ff), rgb(0xc494ee), rgb(0x60ff80)};
+constexpr Look kBlue{rgb(0xdcf0ff), rgb(0x80acf4), rgb(0xffe040)};
+constexpr Look kOrange{rgb(0xffe8b0), rgb(0xeca454), rgb(0x40e0ff)};
+constexpr Look kGold{rgb(0xfff8c4), rgb(0xc89424), rgb(0xffffff)};
+constexpr Look kSteel{rgb(0xf4f8fc), rgb(0x8090a8), rgb(0xff3020)};
+constexpr Look kCrimson{rgb(0xffd0d0), rgb(0xe27c88), rgb(0x60e0ff)};
 
 // A filled, shaded hull from its right half (x offsets from the axis).
 void hull(cairo_t* cr, double axis, const double* half, int count, const Look& look, double top,
@@ -256,7 +258,7 @@ void spinner(cairo_t* cr) {
     strokeWith(cr, rgb(0x08080c), 1.5);
     cairo_new_path(cr);
     ellipsePath(cr, 60, 60, 28, 28);
-    fillRadial(cr, 52, 50, 36, rgb(0xe8e0d0), rgb(0x3a2a20));
+    fillRadial(cr, 52, 50, 36, rgb(0xf4ece0), rgb(0x806858));
     strokeWith(cr, rgb(0x08080c), 1.5);
     cairo_new_path(cr);
     for (int i = 0; i < 8; ++i)
@@ -333,7 +335,7 @@ void drone(cairo_t* cr) {
 void giant(cairo_t* cr, int frame) {
     const double damage = frame >= 2 ? (frame - 1) * 0.5 : 0;
     const Look look{mix(rgb(0xb8ff80), rgb(0x807060), damage),
-                    mix(rgb(0x1a4a20), rgb(0x201810), damage), rgb(0xff4020)};
+                    mix(rgb(0x4a8a40), rgb(0x605040), damage), rgb(0xff4020)};
     // Frame 1 closes the claws a little.
     const double claw = frame == 1 ? 5 : 0;
     const double body[] = {0,   30, 12,       16, 24,       22,  34,  6,   42,  24,  56,
@@ -354,7 +356,7 @@ void giant(cairo_t* cr, int frame) {
     cairo_stroke(cr);
     // The armoured core around the spray centre (90, 90).
     ellipsePath(cr, kAxis, 90, 34, 32);
-    fillRadial(cr, kAxis - 10, 78, 44, mix(rgb(0xf0e8d8), rgb(0x605040), damage), rgb(0x2a2018));
+    fillRadial(cr, kAxis - 10, 78, 44, mix(rgb(0xf8f0e4), rgb(0x907860), damage), rgb(0x6a5a48));
     strokeWith(cr, rgb(0x08080c), 2);
     cairo_new_path(cr);
     eye(cr, kAxis, 90, 16, frame == 1 ? 0.6 : 0.85, rgb(0xff3020));

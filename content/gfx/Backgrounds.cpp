@@ -15,9 +15,9 @@ namespace {
 constexpr int kTile = 256;
 constexpr int kPeriod = 4;
 
-double noiseAt(int x, int y, int octaves, std::uint32_t seed) {
-    return tileFbm(x * kPeriod / double(kTile), y * kPeriod / double(kTile), kPeriod, octaves,
-                   seed);
+// Noise of `period` lattice cells across the tile.
+double noiseAt(int x, int y, int octaves, std::uint32_t seed, int period = kPeriod) {
+    return tileFbm(x * period / double(kTile), y * period / double(kTile), period, octaves, seed);
 }
 
 double smoothstep(double edge0, double edge1, double x) {
@@ -82,7 +82,7 @@ bool makeSeaFloor(Output& out) {
     canvas.paintPixels([](int x, int y) {
         const double n = noiseAt(x, y, 5, 202);
         const double ripple = 0.5 + 0.5 * std::sin((y + 12 * n) * 2 * std::numbers::pi / 32);
-        return mix(rgb(0x0d3a5a), rgb(0x4a8a8a), n * 0.8 + ripple * 0.2);
+        return mix(palette::kSeaDeep, rgb(0x204c56), n * 0.8 + ripple * 0.2);
     });
     cairo_t* cr = canvas.cr();
     Random random(9);
@@ -94,7 +94,7 @@ bool makeSeaFloor(Output& out) {
             setColor(cr, rgb(0x000000, 0.3));
             cairo_fill(cr);
             ellipsePath(cr, x, y, rx, ry);
-            fillRadial(cr, x - rx / 3, y - ry / 3, rx * 1.4, rgb(0x7a9aa0), rgb(0x1a3a4a));
+            fillRadial(cr, x - rx / 3, y - ry / 3, rx * 1.4, rgb(0x4a6470), rgb(0x0e2232));
             cairo_new_path(cr);
         });
     }
@@ -106,7 +106,7 @@ bool makeSeaFloor(Output& out) {
                 cairo_curve_to(cr, x - 6 + blade * 4, y - 8, x + 6 - blade * 3, y - 16,
                                x - 4 + blade * 3, y - 24);
             }
-            setColor(cr, rgb(0x3aa060, 0.85));
+            setColor(cr, rgb(0x2a7048, 0.8));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         });
@@ -114,13 +114,20 @@ bool makeSeaFloor(Output& out) {
     return out.picture("gfx/marine.tga", canvas);
 }
 
+// Bright lines where the noise crosses its middle.
+double causticLine(double n) {
+    return std::pow(1 - std::abs(2 * n - 1), 8);
+}
+
+// Two webs of caustic lines at unrelated scales, so that the light lies evenly over the tile
+// and nothing in it lines up from one tile to the next.
 bool makeWater(Output& out) {
     Canvas canvas(kTile, kTile);
     canvas.paintPixels([](int x, int y) {
-        const double n = noiseAt(x, y, 4, 303);
-        const double caustic = std::pow(1 - std::abs(2 * n - 1), 6);
+        const double caustic = std::max(causticLine(noiseAt(x, y, 3, 313, 5)),
+                                        0.8 * causticLine(noiseAt(x, y, 3, 317, 7)));
         const Color color = mix(palette::kSea, palette::kSeaLight, caustic);
-        return withAlpha(color, 0.3 + 0.45 * caustic);
+        return withAlpha(color, 0.14 + 0.3 * caustic);
     });
     return out.picture("gfx/water.tga", canvas);
 }
@@ -132,8 +139,8 @@ bool makeVolcano(Output& out) {
         const double grain = noiseAt(x, y, 6, 405);
         Color rock = mix(palette::kRock, palette::kRockLight, smoothstep(0.35, 0.8, grain));
         // Rock edges scorched by the lava below.
-        rock = mix(rgb(0x6a1a08), rock, smoothstep(0.04, 0.16, crack));
-        return withAlpha(rock, smoothstep(0.025, 0.06, crack));
+        rock = mix(rgb(0x5a1606), rock, smoothstep(0.03, 0.12, crack));
+        return withAlpha(rock, smoothstep(0.015, 0.04, crack));
     });
     return out.picture("gfx/volcano.tga", canvas);
 }

@@ -111,8 +111,11 @@ void drawSlider(cairo_t* cr, const char* name, double top, double knobTop) {
     setColor(cr, palette::kCream);
     cairo_fill(cr);
     drawPanel(cr, {345, top - 3, 562, top + 27});
+    // An empty groove: the game shows the value only by the knob it draws along it.
     roundedRect(cr, 351, knobTop + 2, 204, 6, 3);
-    fillLinear(cr, 351, 0, rgb(0x203040), 555, 0, palette::kAccent);
+    setColor(cr, rgb(0x0a0f1c));
+    cairo_fill_preserve(cr);
+    strokeWith(cr, rgb(0x6f8ac0, 0.8), 1);
     cairo_new_path(cr);
     for (int i = 0; i <= 10; ++i) {
         cairo_rectangle(cr, 352 + i * 20.0, knobTop + 12, 1, 4);

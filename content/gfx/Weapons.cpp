@@ -52,20 +52,6 @@ void ring(cairo_t* cr, const Box& b, Color color, double width) {
     cairo_stroke(cr);
 }
 
-void star(cairo_t* cr, const Box& b, Color color, int points) {
-    glowIn(cr, b, withAlpha(color, 0.6));
-    cairo_new_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        const double a = kPi * i / points - kPi / 2;
-        const double r = i % 2 ? 0.22 : 1.0;
-        cairo_line_to(cr, cx(b) + std::cos(a) * r * b.width() / 2,
-                      cy(b) + std::sin(a) * r * b.height() / 2);
-    }
-    cairo_close_path(cr);
-    fillRadial(cr, cx(b), cy(b), radius(b), rgb(0xffffff), color);
-    cairo_new_path(cr);
-}
-
 // A vertical streak: bright core fading to the colour at its edges.
 void streak(cairo_t* cr, const Box& b, Color color, double coreWidth) {
     glowIn(cr, b, withAlpha(color, 0.7));
@@ -97,6 +83,57 @@ void verticalBeam(cairo_t* cr, const Box& b, Color color) {
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
+}
+
+// Enemy shots wear colours that no background uses (magentas, pinks, violets) around a white
+// core, and fill the box they hit with, so that they read over any ground at a glance.
+constexpr Color kShotMagenta = rgb(0xff3cd2);
+constexpr Color kShotPink = rgb(0xff6eb4);
+constexpr Color kShotViolet = rgb(0xb46eff);
+// The dark rim of the shots that are drawn covering rather than adding light.
+constexpr Color kShotRim = rgb(0x200418);
+
+// A disk of the rim colour filling the box, with a white core of `core` its size.
+void shotOrb(cairo_t* cr, const Box& b, Color rim, double core) {
+    ellipsePath(cr, cx(b), cy(b), b.width() / 2 - 0.2, b.height() / 2 - 0.2);
+    fillRadial(cr, cx(b), cy(b), radius(b), rim, withAlpha(rim, 0.85));
+    cairo_new_path(cr);
+    ellipsePath(cr, cx(b), cy(b), b.width() / 2 * core, b.height() / 2 * core);
+    fillRadial(cr, cx(b), cy(b), radius(b) * core, rgb(0xffffff), mix(rim, rgb(0xffffff), 0.6));
+    cairo_new_path(cr);
+}
+
+// A closed star of `points` points reaching the box's edge, its valleys at `inner` of that.
+void starPath(cairo_t* cr, const Box& b, int points, double inner) {
+    cairo_new_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = kPi * i / points - kPi / 2;
+        const double r = i % 2 ? inner : 1.0;
+        cairo_line_to(cr, cx(b) + std::cos(a) * r * (b.width() / 2 - 0.3),
+                      cy(b) + std::sin(a) * r * (b.height() / 2 - 0.3));
+    }
+    cairo_close_path(cr);
+}
+
+void star(cairo_t* cr, const Box& b, Color color, int points) {
+    glowIn(cr, b, withAlpha(color, 0.6));
+    starPath(cr, b, points, 0.22);
+    fillRadial(cr, cx(b), cy(b), radius(b), rgb(0xffffff), color);
+    cairo_new_path(cr);
+}
+
+// A star of light: pale points over a disk of the rim colour that, turning with it, fills
+// nearly the whole box, and a white core.
+void shotStar(cairo_t* cr, const Box& b, Color rim, int points, double inner) {
+    ellipsePath(cr, cx(b), cy(b), b.width() * 0.45, b.height() * 0.45);
+    setColor(cr, withAlpha(rim, 0.9));
+    cairo_fill(cr);
+    starPath(cr, b, points, inner);
+    fillRadial(cr, cx(b), cy(b), radius(b), rgb(0xffffff), mix(rim, rgb(0xffffff), 0.45));
+    cairo_new_path(cr);
+    ellipsePath(cr, cx(b), cy(b), b.width() * 0.18, b.height() * 0.18);
+    setColor(cr, rgb(0xffffff));
+    cairo_fill(cr);
 }
 
 void drawNeedle(cairo_t* cr, const Box& b) {
@@ -169,8 +206,9 @@ void drawDebris(cairo_t* cr, const Box& b) {
 void drawSpinGlow(cairo_t* cr, const Box& b) {
     star(cr, b, rgb(0xffa040), 6);
 }
+// Also enemy shot 2, the worms' spit.
 void drawSpark(cairo_t* cr, const Box& b) {
-    orb(cr, b, rgb(0xffe080));
+    shotOrb(cr, b, kShotPink, 0.65);
 }
 void drawPuff(cairo_t* cr, const Box& b) {
     glowIn(cr, b, rgb(0xff8030, 0.8));
@@ -221,10 +259,10 @@ void drawShellBit(cairo_t* cr, const Box& b) {
 void drawParticleRing(cairo_t* cr, const Box& b) {
     ring(cr, b, rgb(0xffb050), 2.5);
 }
+// Also enemy shot 12, the cannons' fireball: a ball of plasma as large as its hit box.
 void drawFlame(cairo_t* cr, const Box& b) {
-    glowIn(cr, b, rgb(0xff6010, 0.85));
-    ring(cr, {b.x1 + 4, b.y1 + 4, b.x2 - 4, b.y2 - 4}, rgb(0xffa030), 3);
-    coreIn(cr, b, 0.4, rgb(0xffe060));
+    shotOrb(cr, {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1}, kShotMagenta, 0.55);
+    ring(cr, {b.x1 + 4, b.y1 + 4, b.x2 - 4, b.y2 - 4}, kShotPink, 2);
 }
 void drawTeleportRing(cairo_t* cr, const Box& b) {
     ring(cr, b, rgb(0x80a0ff), 6);
@@ -238,41 +276,46 @@ void drawWideMuzzle(cairo_t* cr, const Box& b) {
     glowIn(cr, b, rgb(0xffc060, 0.9));
     glowIn(cr, {cx(b) - 5, b.y1, cx(b) + 5, b.y2}, rgb(0xffffff));
 }
-void drawShotRed(cairo_t* cr, const Box& b) {
-    orb(cr, b, rgb(0xff3020));
+void drawShotOne(cairo_t* cr, const Box& b) {
+    shotOrb(cr, b, kShotMagenta, 0.55);
 }
 void drawShotSpin(cairo_t* cr, const Box& b) {
-    star(cr, b, rgb(0xff40c0), 5);
+    shotStar(cr, b, kShotMagenta, 5, 0.6);
 }
-void drawShotGreen(cairo_t* cr, const Box& b) {
-    orb(cr, b, rgb(0x60ff40));
+void drawShotFour(cairo_t* cr, const Box& b) {
+    shotOrb(cr, b, kShotViolet, 0.55);
 }
-void drawShotPurple(cairo_t* cr, const Box& b) {
-    star(cr, b, rgb(0xb060ff), 3);
+void drawShotTriple(cairo_t* cr, const Box& b) {
+    shotStar(cr, b, kShotViolet, 3, 0.65);
 }
 void drawMissile(cairo_t* cr, const Box& b) {
     // Nose up; the game mirrors it so that it flies down.
-    glowIn(cr, {b.x1, b.y2 - 9, b.x2, b.y2}, rgb(0xffa040));
-    roundedRect(cr, b.x1 + 2.5, b.y1 + 1, b.width() - 5, b.height() - 8, 2);
-    fillLinear(cr, b.x1, 0, rgb(0xffffff), b.x2, 0, rgb(0x8090a0));
+    glowIn(cr, {b.x1, b.y2 - 9, b.x2, b.y2}, kShotPink);
+    roundedRect(cr, b.x1 + 2, b.y1 + 0.5, b.width() - 4, b.height() - 7, 2);
+    fillLinear(cr, b.x1, 0, rgb(0xffffff), b.x2, 0, rgb(0xffb0e8));
     cairo_new_path(cr);
-    const double fins[] = {b.x1,     b.y2 - 8,  b.x1 + 3, b.y2 - 13,
-                           b.x2 - 3, b.y2 - 13, b.x2,     b.y2 - 8};
+    const double nose[] = {b.x1 + 2, b.y1 + 6, cx(b), b.y1, b.x2 - 2, b.y1 + 6};
+    polygonPath(cr, nose, 3);
+    setColor(cr, kShotMagenta);
+    cairo_fill(cr);
+    const double fins[] = {b.x1,     b.y2 - 6,  b.x1 + 2, b.y2 - 14,
+                           b.x2 - 2, b.y2 - 14, b.x2,     b.y2 - 6};
     polygonPath(cr, fins, 4);
-    setColor(cr, rgb(0xff6040));
+    setColor(cr, kShotMagenta);
     cairo_fill(cr);
 }
-void drawShotYellow(cairo_t* cr, const Box& b) {
-    orb(cr, b, rgb(0xffff40));
+void drawShotSeven(cairo_t* cr, const Box& b) {
+    shotOrb(cr, b, kShotPink, 0.65);
 }
+// The egg covers the ground: a pale shell with a dark rim reads over light and dark alike.
 void drawEgg(cairo_t* cr, const Box& b) {
-    ellipsePath(cr, cx(b), cy(b) + 1, b.width() / 2 - 0.5, b.height() / 2 - 1.5);
-    fillRadial(cr, cx(b) - 2, cy(b) - 4, b.height() * 0.6, rgb(0xf8ffe8), rgb(0x70a040));
-    strokeWith(cr, rgb(0x304010), 1);
+    ellipsePath(cr, cx(b), cy(b) + 1, b.width() / 2 - 0.8, b.height() / 2 - 1.8);
+    fillRadial(cr, cx(b) - 2, cy(b) - 4, b.height() * 0.6, rgb(0xfff4ff), rgb(0xe090d0));
+    strokeWith(cr, kShotRim, 1.4);
     cairo_new_path(cr);
     for (int i = 0; i < 3; ++i) {
         ellipsePath(cr, cx(b) - 3 + i * 3.0, b.y1 + 8 + i * 5.0, 1.5, 1.2);
-        setColor(cr, rgb(0x507028));
+        setColor(cr, rgb(0xa03890));
         cairo_fill(cr);
     }
 }
@@ -282,19 +325,19 @@ void drawEggShadow(cairo_t* cr, const Box& b) {
     cairo_fill(cr);
 }
 void drawSpore(cairo_t* cr, const Box& b) {
-    glowIn(cr, b, rgb(0x80ff60, 0.8));
+    shotOrb(cr, b, kShotMagenta, 0.5);
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3;
         cairo_move_to(cr, cx(b), cy(b));
         cairo_line_to(cr, cx(b) + std::cos(a) * 6, cy(b) + std::sin(a) * 6);
     }
-    setColor(cr, rgb(0xe0ffc0));
+    setColor(cr, rgb(0xffffff));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }
 void drawMortar(cairo_t* cr, const Box& b) {
-    glowIn(cr, b, rgb(0xff8020, 0.8));
-    coreIn(cr, b, 0.6, rgb(0xa04010));
+    shotOrb(cr, b, kShotViolet, 0.5);
+    ring(cr, {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1}, kShotPink, 1.2);
 }
 void drawEnemyRing(cairo_t* cr, const Box& b) {
     ring(cr, b, rgb(0xff60a0), 2.5);
@@ -317,10 +360,14 @@ void drawWreck(cairo_t* cr, const Box& b) {
     cairo_stroke(cr);
     paintGlow(cr, cx(b) + 6, cy(b) + 10, 14, rgb(0xff7020, 0.6));
 }
+// Shot 14 covers the ground: pale spikes with a dark rim round a white core.
 void drawSpikeBall(cairo_t* cr, const Box& b) {
-    star(cr, b, rgb(0xff2020), 8);
+    starPath(cr, b, 8, 0.62);
+    fillRadial(cr, cx(b), cy(b), radius(b), rgb(0xffffff), rgb(0xff80d8));
+    strokeWith(cr, kShotRim, 1.2);
+    cairo_new_path(cr);
     ellipsePath(cr, cx(b), cy(b), 3.5, 3.5);
-    setColor(cr, rgb(0x400000));
+    setColor(cr, rgb(0xffffff));
     cairo_fill(cr);
 }
 void drawExhaust(cairo_t* cr, const Box& b) {
@@ -408,12 +455,12 @@ constexpr Sprite kSprites[] = {
     {{59, 425, 76, 453}, "m10", drawMuzzle},
     {{22, 430, 41, 452}, "m12", drawMuzzle},
     {{169, 423, 202, 435}, "m16", drawWideMuzzle},
-    {{142, 363, 153, 374}, "e1", drawShotRed},
+    {{142, 363, 153, 374}, "e1", drawShotOne},
     {{183, 300, 205, 322}, "e3", drawShotSpin},
-    {{162, 283, 177, 297}, "e4", drawShotGreen},
-    {{134, 418, 148, 434}, "e5", drawShotPurple},
+    {{162, 283, 177, 297}, "e4", drawShotFour},
+    {{134, 418, 148, 434}, "e5", drawShotTriple},
     {{158, 382, 167, 410}, "e6", drawMissile},
-    {{163, 362, 169, 369}, "e7", drawShotYellow},
+    {{163, 362, 169, 369}, "e7", drawShotSeven},
     {{119, 211, 134, 235}, "e8 egg", drawEgg},
     {{144, 211, 159, 235}, "shadow", drawEggShadow},
     {{59, 313, 72, 326}, "e9", drawSpore},

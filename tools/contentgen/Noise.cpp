@@ -16,6 +16,9 @@ double smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
+// A fraction of a cell with no simple ratio to one.
+constexpr double kOctaveShift = 0.618034;
+
 int wrap(int value, int period) {
     return ((value % period) + period) % period;
 }
@@ -42,7 +45,11 @@ double tileFbm(double x, double y, int period, int octaves, std::uint32_t seed) 
     double weight = 0.5;
     double total = 0;
     for (int octave = 0; octave < octaves; ++octave) {
-        sum += weight * tileNoise(x, y, period, seed + static_cast<std::uint32_t>(octave));
+        // Each octave's lattice is shifted off the others: where the lattice lines of every
+        // octave met, the noise would flatten along them and show the grid.
+        const double shift = octave * kOctaveShift;
+        sum += weight * tileNoise(x + shift, y + shift * 0.7, period,
+                                  seed + static_cast<std::uint32_t>(octave));
         total += weight;
         x *= 2;
         y *= 2;

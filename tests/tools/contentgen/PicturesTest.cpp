@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -121,6 +122,33 @@ TEST(BackgroundTiles, HaveNoSeamAtTheirEdges) {
         insideColumns /= image.width - 1;
         EXPECT_LT(rowStep(image.height - 1, 0), 2 * insideRows + 2) << name;
         EXPECT_LT(columnStep(image.width - 1, 0), 2 * insideColumns + 2) << name;
+    }
+}
+
+// A tile repeats across the screen every tile width: a band of it that is brighter or darker
+// than the rest stands on screen as a column, repeated as a grid.
+TEST(BackgroundTiles, SpreadTheirLightEvenlyAcrossColumns) {
+    constexpr int kBand = 32;
+    for (const char* name :
+         {"gfx/jungle.tga", "gfx/marine.tga", "gfx/volcano.tga", "gfx/water.tga", "gfx/lava.tga"}) {
+        platform::DecodedImage image;
+        ASSERT_TRUE(decodeData(name, image)) << name;
+        std::vector<double> bands(static_cast<std::size_t>(image.width / kBand));
+        double total = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < kBand * static_cast<int>(bands.size()); ++x) {
+                const std::uint8_t* p =
+                    &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                const double light = (p[0] + p[1] + p[2]) * p[3] / (3.0 * 255);
+                bands[static_cast<std::size_t>(x / kBand)] += light;
+                total += light;
+            }
+        }
+        const double mean = total / static_cast<double>(bands.size());
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            EXPECT_GT(bands[i], 0.75 * mean) << name << ", columns from " << i * kBand;
+            EXPECT_LT(bands[i], 1.25 * mean) << name << ", columns from " << i * kBand;
+        }
     }
 }
 
