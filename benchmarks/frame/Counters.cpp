@@ -31,6 +31,7 @@ Counts readCounts() {
 
 extern "C" {
 void __real_glBegin(GLenum mode);
+void __real_glDrawArrays(GLenum mode, GLint first, GLsizei vertices);
 void __real_glBindTexture(GLenum target, GLuint texture);
 void __real_glEnable(GLenum cap);
 void __real_glDisable(GLenum cap);
@@ -42,6 +43,10 @@ void* __real_realloc(void* block, std::size_t size);
 void __wrap_glBegin(GLenum mode) {
     count(drawCalls);
     __real_glBegin(mode);
+}
+void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei vertices) {
+    count(drawCalls);
+    __real_glDrawArrays(mode, first, vertices);
 }
 void __wrap_glBindTexture(GLenum target, GLuint texture) {
     count(textureBinds);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct Counts {
-    std::uint64_t drawCalls = 0;    // glBegin: one immediate-mode primitive each
+    std::uint64_t drawCalls = 0;    // glBegin and glDrawArrays: one primitive or array each
     std::uint64_t textureBinds = 0; // glBindTexture
     std::uint64_t stateChanges = 0; // glEnable, glDisable, glBlendFunc
     std::uint64_t allocations = 0;  // operator new, malloc, calloc, realloc

@@ -43,8 +43,8 @@ Statistics statistics(std::vector<double> values) {
 
 void printFrameHeader(std::ostream& out) {
     out << "| scene | mode | frames | mean ms | median ms | p99 ms | worst ms | draw calls | "
-           "texture binds | state changes | allocations (worst frame) | objects |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "texture binds | state changes | allocations (worst frame) | objects | checksum |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
 }
 
 void printFrameLine(std::ostream& out, const char* scene, const char* mode,
@@ -58,11 +58,16 @@ void printFrameLine(std::ostream& out, const char* scene, const char* mode,
     const double objects = mean([](const FrameSample& f) { return double(f.objects); });
     const Statistics allocations = statistics(
         column(result, [](const FrameSample& f) { return double(f.counts.allocations); }));
-    line(
-        out,
-        "| %s | %s | %zu | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %.2f (%.0f) | %.0f |\n",
-        scene, mode, result.frames.size(), time.mean, time.median, time.p99, time.worst, draws,
-        binds, states, allocations.mean, allocations.worst, objects);
+    char checksum[20] = "-";
+    if (result.checksum != 0) {
+        std::snprintf(checksum, sizeof checksum, "%016llx",
+                      static_cast<unsigned long long>(result.checksum));
+    }
+    line(out,
+         "| %s | %s | %zu | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %.2f (%.0f) | %.0f "
+         "| %s |\n",
+         scene, mode, result.frames.size(), time.mean, time.median, time.p99, time.worst, draws,
+         binds, states, allocations.mean, allocations.worst, objects, checksum);
 }
 
 void printPacing(std::ostream& out, const char* load, const RunResult& paced,

@@ -16,7 +16,7 @@ struct Statistics {
 Statistics statistics(std::vector<double> values);
 
 // One line of the frame table: time per frame, then calls, binds, state changes,
-// allocations and objects per frame.
+// allocations and objects per frame, and the checksum of the drawn run's first frame.
 void printFrameHeader(std::ostream& out);
 void printFrameLine(std::ostream& out, const char* scene, const char* mode,
                     const RunResult& result);

@@ -3,6 +3,7 @@
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
@@ -17,6 +18,7 @@
 #include "game/level/WaveRuntime.h"
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sys/resource.h>
@@ -25,6 +27,35 @@ namespace seams = platform::seams;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+// The drawn run's sound is mixed between frames at the headless back end's rate and pace, so
+// that what the game asks of it (is a sound still playing?) is answered as in the headless run.
+constexpr std::uint32_t kSoundRate = 8000;
+constexpr int kSoundFramesPerFrame = kSoundRate * KDisplay::kFrameInterval / 1000;
+
+void mixFrameSound() {
+    static std::int16_t discarded[2 * kSoundFramesPerFrame];
+    platform::soundtest::mix(discarded, kSoundFramesPerFrame);
+}
+
+std::uint64_t fnv1a(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+// Binary PPM, top row first.
+void writePicture(const std::string& path, const std::vector<std::uint8_t>& bottomUp) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << kFrameWidth << " " << kFrameHeight << "\n255\n";
+    const std::size_t row = kFrameWidth * 3;
+    for (int y = kFrameHeight - 1; y >= 0; --y) {
+        out.write(reinterpret_cast<const char*>(&bottomUp[static_cast<std::size_t>(y) * row]),
+                  static_cast<std::streamsize>(row));
+    }
+}
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -65,6 +96,7 @@ public:
     FrameMeter(const Scene& scene, const RunOptions& options, RunResult& result)
         : scene_(scene), options_(options), result_(result) {
         result_.frames.reserve(static_cast<std::size_t>(options.frames));
+        if (options.mode == Mode::drawing) pixels_.resize(kFrameWidth * kFrameHeight * 3);
     }
 
     void frameEnded(seams::ScriptedInput& input) {
@@ -79,6 +111,7 @@ public:
         } else if (frame_ > scene_.warmupFrames) {
             result_.frames.push_back({milliseconds(end - workStart_), milliseconds(end - lastEnd_),
                                       counts - workCounts_, objectsOnScreen()});
+            if (result_.frames.size() == 1 && options_.mode == Mode::drawing) readFrame();
         }
         lastEnd_ = end;
         ++frame_;
@@ -89,12 +122,21 @@ public:
             result_.wallSeconds = std::chrono::duration<double>(end - firstEnd_).count();
             theDisplay->requestQuit();
         }
+        if (options_.mode == Mode::drawing) mixFrameSound();
         scene_.step(frame_, input);
         workCounts_ = readCounts();
         workStart_ = Clock::now();
     }
 
 private:
+    // The frame as drawn so far: the frame hook runs at the start of flip.
+    void readFrame() {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels_.data());
+        result_.checksum = fnv1a(pixels_);
+        if (!options_.framePicture.empty()) writePicture(options_.framePicture, pixels_);
+    }
+
     const Scene& scene_;
     const RunOptions& options_;
     RunResult& result_;
@@ -103,6 +145,7 @@ private:
     Clock::time_point lastEnd_;
     Clock::time_point workStart_;
     Counts workCounts_;
+    std::vector<std::uint8_t> pixels_;
 };
 
 std::string renderer;
@@ -134,7 +177,7 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
                                                              : platform::Backend::sdl);
     auto display = std::make_unique<KDisplay>();
     theDisplay = display.get();
-    display->createWindow(800, 600, 16, true, "Oru-Vek bench");
+    display->createWindow(kFrameWidth, kFrameHeight, 16, true, "Oru-Vek bench");
     if (options.mode == Mode::drawing) {
         auto text = [](GLenum name) {
             const auto* chars = reinterpret_cast<const char*>(glGetString(name));
@@ -143,6 +186,8 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
         renderer = text(GL_RENDERER) + ", OpenGL " + text(GL_VERSION);
     }
     setProgramFolder(folder.root().c_str());
+    const bool drawing = options.mode == Mode::drawing;
+    if (drawing) platform::soundtest::useDevice(platform::soundtest::Device::onDemand, kSoundRate);
     prepareApp(scene);
     FrameMeter meter(scene, options, result);
     seams::setFrameHook([&] {
@@ -158,6 +203,7 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
         playGame(scene.difficulty);
     }
     releaseApp();
+    platform::soundtest::useDevice(platform::soundtest::Device::system);
     display.reset();
     theDisplay = nullptr;
     seams::resetAll();

@@ -3,6 +3,7 @@
 #include "benchmarks/frame/Counters.h"
 #include "benchmarks/frame/Scenes.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct RunOptions {
     int frames = 300;
     // Paced frames on the real clock; otherwise unpaced on a clock that steps 14 ms a frame.
     bool paced = false;
+    // Drawing: where the checksum frame is written as a PPM picture (none when empty).
+    std::string framePicture{};
 };
 
 struct FrameSample {
@@ -29,6 +32,8 @@ struct RunResult {
     // The main thread's processor time and the wall time over the measured frames.
     double mainThreadSeconds = 0;
     double wallSeconds = 0;
+    // Drawing: FNV-1a of the RGB bytes of the first measured frame, read back before its flip.
+    std::uint64_t checksum = 0;
 };
 
 // The OpenGL renderer and version of the last drawing run, for the report.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,11 +31,13 @@ struct Options {
     bool drawing = true;
     // Only the scenes whose name starts with this.
     std::string scene;
+    int cores = 0; // 0: every core the process may use
+    std::string savedFrames;
 };
 
 void usage() {
     std::cout << "usage: oru-vek-bench [--frames N] [--scene NAME] [--no-pacing] [--no-drawing]\n"
-                 "                     [--search]\n"
+                 "                     [--cores N] [--save-frames DIR] [--search]\n"
                  "Plays fixed scenes of the real game (pacing off, fixed seed and clock) and\n"
                  "prints per frame: time, draw calls, texture binds, state changes, heap\n"
                  "allocations; then the paced game's frame intervals idle and under load.\n"
@@ -44,6 +47,9 @@ void usage() {
                  "                busy, worst)\n"
                  "  --no-pacing   leave out the pacing runs (about two minutes)\n"
                  "  --no-drawing  simulation only, no window\n"
+                 "  --cores N     run on the first N usable cores, with as many rendering\n"
+                 "                threads (LP_NUM_THREADS) unless the environment sets them\n"
+                 "  --save-frames DIR  write each scene's checksum frame to DIR/NAME.ppm\n"
                  "  --search      play every shipped level and print its densest frame\n";
 }
 
@@ -54,6 +60,11 @@ bool parse(int argc, char** argv, Options& options) {
             options.frames = std::atoi(argv[++i]);
         } else if (arg == "--scene" && i + 1 < argc) {
             options.scene = argv[++i];
+        } else if (arg == "--cores" && i + 1 < argc) {
+            options.cores = std::atoi(argv[++i]);
+            if (options.cores <= 0) return false;
+        } else if (arg == "--save-frames" && i + 1 < argc) {
+            options.savedFrames = argv[++i];
         } else if (arg == "--search") {
             options.search = true;
         } else if (arg == "--no-pacing") {
@@ -117,6 +128,36 @@ private:
     std::vector<std::thread> spinners_;
 };
 
+int usableCores() {
+    cpu_set_t usable;
+    return sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 0;
+}
+
+// As a machine of that many cores: the process and every thread it starts later (the
+// renderer's among them) on the first `cores` of the cores it may use, and the software
+// renderer told to start as many threads.
+bool keepToCores(int cores) {
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0) return false;
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (!CPU_ISSET(cpu, &usable)) continue;
+        CPU_SET(cpu, &chosen);
+        ++taken;
+    }
+    if (CPU_COUNT(&chosen) < cores || sched_setaffinity(0, sizeof chosen, &chosen) != 0) {
+        return false;
+    }
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 0);
+    return true;
+}
+
+// The first word of a scene's name, for file names.
+std::string sceneKey(const std::string& name) {
+    return name.substr(0, name.find(' '));
+}
+
 std::string loadAverage() {
     std::ifstream in("/proc/loadavg");
     std::string one;
@@ -149,6 +190,10 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (options.cores > 0 && !keepToCores(options.cores)) {
+        std::cerr << "oru-vek-bench: cannot keep to " << options.cores << " cores\n";
+        return 1;
+    }
     findExecutableFolder();
     const BenchFolder folder(std::filesystem::path(programFolder()) / "data");
     if (options.search) {
@@ -159,14 +204,19 @@ int main(int argc, char** argv) {
                                        busyScene(folder, kBusiest, options.frames),
                                        worstScene(folder)};
     std::cout << "Frames of the real game, " << options.frames
-              << " measured per scene (load average before: " << loadAverage() << ")\n\n";
+              << " measured per scene (load average before: " << loadAverage() << ", "
+              << usableCores() << " cores)\n\n";
     printFrameHeader(std::cout);
     for (const Scene& scene : scenes) {
         if (!scene.name.starts_with(options.scene)) continue;
         const RunResult simulated = runScene(scene, folder, {Mode::simulation, options.frames});
         printFrameLine(std::cout, scene.name.c_str(), "simulation", simulated);
         if (!options.drawing) continue;
-        const RunResult drawn = runScene(scene, folder, {Mode::drawing, options.frames});
+        RunOptions drawing{Mode::drawing, options.frames};
+        if (!options.savedFrames.empty()) {
+            drawing.framePicture = options.savedFrames + "/" + sceneKey(scene.name) + ".ppm";
+        }
+        const RunResult drawn = runScene(scene, folder, drawing);
         printFrameLine(std::cout, scene.name.c_str(), "drawing + glFinish", drawn);
     }
     if (!rendererName().empty()) std::cout << "\nRenderer: " << rendererName() << "\n";
