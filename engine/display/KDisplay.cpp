@@ -1,6 +1,7 @@
 #include "engine/display/KDisplay.h"
 
 #include "engine/graphics/KGraphic.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/input/KControls.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/system/Process.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/platform/video/ScaledFrame.h"
-#include "engine/system/KClock.h"
 #include "engine/system/MessageBox.h"
 #include "engine/system/Paths.h"
 
@@ -168,29 +168,35 @@ bool KDisplay::isSoftwareRenderer(const char* vendor, const char* renderer) {
 }
 
 void KDisplay::flip(bool waitForeground) {
+    if (!platform::headless()) sprites::flush(); // the frame is whole before anyone sees it
     platform::seams::runFrameHook();
     if (platform::headless()) {
         platform::advanceSilentSound(kFrameInterval);
         if (platform::quitSignalled()) quitRequested_ = true;
-        lastFlipTime_ = getMilliseconds();
+        lastFlipTime_ = platform::microseconds();
         return;
     }
-    const std::uint32_t frameStart = getMilliseconds();
+    const std::uint32_t frameStart = platform::microseconds();
     if (swapControl_) platform::setSwapInterval(1);
     platform::presentScaledFrame();
     platform::swapBuffers();
+    // What the next frame draws sets its state afresh, whatever was called in between.
+    sprites::forgetState();
     pumpMessage();
     if (platform::seams::pacingEnabled()) paceFrame(frameStart);
-    lastFlipTime_ = getMilliseconds();
+    lastFlipTime_ = platform::microseconds();
     if (waitForeground) waitForForeground();
 }
 
-void KDisplay::paceFrame(std::uint32_t frameStart) {
-    if (frameStart - lastFlipTime_ > kFrameInterval) return; // a late frame goes at once
-    // Sleep through the bulk of the wait and spin only the last millisecond.
-    for (std::uint32_t elapsed; (elapsed = getMilliseconds() - lastFlipTime_) < kFrameInterval;) {
-        const std::uint32_t remaining = kFrameInterval - elapsed;
-        if (remaining > 1) platform::sleepMilliseconds(remaining - 1);
+void KDisplay::paceFrame(std::uint32_t frameStartMicroseconds) {
+    constexpr std::uint32_t interval = kFrameInterval * 1000;
+    if (frameStartMicroseconds - lastFlipTime_ > interval) return; // a late frame goes at once
+    // Sleep to just before the deadline, then spin: a sleep may end a little late.
+    for (std::uint32_t elapsed; (elapsed = platform::microseconds() - lastFlipTime_) < interval;) {
+        const std::uint32_t remaining = interval - elapsed;
+        if (remaining > kSpinMicroseconds) {
+            platform::sleepMicroseconds(remaining - kSpinMicroseconds);
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 class KDisplay {
 public:
     static constexpr std::uint32_t kFrameInterval = 14; // ms from one flip's end to the next
+    // The pacing's own time: it sleeps until this long before the frame's end and spins the rest.
+    static constexpr std::uint32_t kSpinMicroseconds = 300;
 
     KDisplay() = default;
     ~KDisplay();
@@ -48,7 +50,7 @@ public:
 private:
     bool makeContext(platform::PixelFormat format);
     void readExtensions();
-    void paceFrame(std::uint32_t frameStart);
+    void paceFrame(std::uint32_t frameStartMicroseconds);
     void handle(platform::WindowEvent event);
     void changeDisplayMode();
     void restoreDisplayMode();
@@ -65,6 +67,7 @@ private:
     bool swapControl_ = false;
     bool rectangleTextures_ = false;
     bool accelerated_ = false;
+    // The microsecond clock at the end of the last flip.
     std::uint32_t lastFlipTime_ = 0;
 };
 

@@ -2,8 +2,12 @@
 // the origin top-left.
 #include "engine/graphics/KGraphic.h"
 #include "engine/graphics/ScreenSize.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -18,37 +22,42 @@ int flippedY(int y) {
     return screenSize().height - low16(y);
 }
 
+constexpr sprites::Colour kOpaqueWhite{};
+constexpr sprites::Blending kNoBlending{};
+constexpr sprites::Blending kOrdinaryBlending{true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+
 void opaqueWhite() {
-    glColor4f(1, 1, 1, 1);
-}
-
-void disableTextures() {
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_TEXTURE_RECTANGLE_ARB);
-}
-
-void ordinaryBlending() {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    sprites::setColour(kOpaqueWhite);
 }
 
 } // namespace
 
-void KGraphic::bindTexture() const {
-    // Only the other target is switched off: switching this one off and on again would have
-    // the driver check its texture state afresh for every quad of a run from one picture.
-    glDisable(target_ == GL_TEXTURE_2D ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D);
-    glEnable(target_);
-    glBindTexture(target_, texture_);
-}
+// A quad in whole view pixels as it is, or turned by an angle and zoomed about a centre:
+// the corners go through the translation, the rotation and the scale in that order, as
+// the view's own matrices would take them.
+struct KGraphic::Placement {
+    bool transformed = false;
+    float centreX = 0;
+    float centreY = 0;
+    float cosine = 1;
+    float sine = 0;
+    float zoom = 1;
 
-void KGraphic::enableBlending() const {
-    glEnable(GL_BLEND);
-    glBlendFunc(blendSource_, blendDest_);
-}
+    void place(int x, int y, sprites::Vertex& corner) const {
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (!transformed) {
+            corner.x = fx;
+            corner.y = fy;
+            return;
+        }
+        const float zx = fx * zoom, zy = fy * zoom;
+        corner.x = centreX + (cosine * zx - sine * zy);
+        corner.y = centreY + (sine * zx + cosine * zy);
+    }
+};
 
 void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int top, bool mirrorX,
-                        bool mirrorY) const {
+                        bool mirrorY, const Placement& placement, bool blended) const {
     const int w = wholePixels(x2 - x1);
     const int h = wholePixels(y2 - y1);
     // Rectangle textures take texels, 2-D textures fractions of their size.
@@ -57,35 +66,29 @@ void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int to
     const float scaleV = rectangle || textureHeight_ == 0 ? 1 : 1 / textureHeight_;
     const float u1 = (mirrorX ? x2 : x1) * scaleU, u2 = (mirrorX ? x1 : x2) * scaleU;
     const float v1 = (mirrorY ? y2 : y1) * scaleV, v2 = (mirrorY ? y1 : y2) * scaleV;
-    const Corner corners[4] = {{u1, v1}, {u1, v2}, {u2, v2}, {u2, v1}};
+    const sprites::Colour& colour = sprites::colour();
+    sprites::Vertex corners[4] = {{0, 0, u1, v1, colour},
+                                  {0, 0, u1, v2, colour},
+                                  {0, 0, u2, v2, colour},
+                                  {0, 0, u2, v1, colour}};
     const int positions[4][2] = {
         {left, top}, {left, top - h}, {left + w, top - h}, {left + w, top}};
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) {
-        glTexCoord2f(corners[i].u, corners[i].v);
-        glVertex2i(positions[i][0], positions[i][1]);
-    }
-    glEnd();
+    for (int i = 0; i < 4; ++i) placement.place(positions[i][0], positions[i][1], corners[i]);
+    const sprites::Blending blending =
+        blended ? sprites::Blending{true, blendSource_, blendDest_} : kNoBlending;
+    sprites::addQuad(target_, texture_, blending, corners);
 }
 
 void KGraphic::blitOpaque(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,
                           bool mirrorY) {
     if (width_ <= 0 || platform::headless()) return; // an empty picture draws nothing
-    glDisable(GL_BLEND);
-    bindTexture();
-    glPushMatrix();
-    drawQuad(x1, y1, x2, y2, low16(dx), flippedY(dy), mirrorX, mirrorY);
-    glPopMatrix();
+    drawQuad(x1, y1, x2, y2, low16(dx), flippedY(dy), mirrorX, mirrorY, Placement{}, false);
 }
 
 void KGraphic::blit(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,
                     bool mirrorY) {
     if (width_ <= 0 || platform::headless()) return;
-    enableBlending();
-    bindTexture();
-    glPushMatrix();
-    drawQuad(x1, y1, x2, y2, low16(dx), flippedY(dy), mirrorX, mirrorY);
-    glPopMatrix();
+    drawQuad(x1, y1, x2, y2, low16(dx), flippedY(dy), mirrorX, mirrorY, Placement{}, true);
 }
 
 void KGraphic::blitEx(float x1, float y1, float x2, float y2, int dx, int dy, float angle,
@@ -95,26 +98,23 @@ void KGraphic::blitEx(float x1, float y1, float x2, float y2, int dx, int dy, fl
     const float halfH = (y2 - y1) / 2;
     const int left = low16(dx);
     const int top = flippedY(dy);
-    const bool transformed = angle != 0 || zoom != 1;
-    bindTexture();
-    glPushMatrix();
-    if (transformed) {
-        // About the rectangle's centre, which stays where a plain blit would put it.
-        glTranslatef(static_cast<float>(left) + halfW, static_cast<float>(top) - halfH, 0);
-        if (angle != 0) glRotatef(angle, 0, 0, 1);
-        if (zoom != 1) glScalef(zoom, zoom, 0);
-    }
-    if (alpha != 1) glColor4f(1, 1, 1, alpha);
-    enableBlending();
-    glPushMatrix();
-    if (transformed) {
-        drawQuad(x1, y1, x2, y2, wholePixels(-halfW), wholePixels(halfH), mirrorX, mirrorY);
+    if (alpha != 1) sprites::setColour({1, 1, 1, alpha});
+    if (angle == 0 && zoom == 1) {
+        drawQuad(x1, y1, x2, y2, left, top, mirrorX, mirrorY, Placement{}, true);
     } else {
-        drawQuad(x1, y1, x2, y2, left, top, mirrorX, mirrorY);
+        // About the rectangle's centre, which stays where a plain blit would put it.
+        Placement placement{true, static_cast<float>(left) + halfW,
+                            static_cast<float>(top) - halfH};
+        if (angle != 0) {
+            const double radians = angle * std::numbers::pi / 180;
+            placement.cosine = static_cast<float>(std::cos(radians));
+            placement.sine = static_cast<float>(std::sin(radians));
+        }
+        placement.zoom = zoom;
+        drawQuad(x1, y1, x2, y2, wholePixels(-halfW), wholePixels(halfH), mirrorX, mirrorY,
+                 placement, true);
     }
-    glPopMatrix();
     opaqueWhite();
-    glPopMatrix();
 }
 
 void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
@@ -123,12 +123,13 @@ void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g
     const float height = screenSize().height;
     const int left = static_cast<int>(x1), right = static_cast<int>(x2);
     const int top = static_cast<int>(height - y1), bottom = static_cast<int>(height - y2);
-    disableTextures();
+    sprites::flush();
+    sprites::useNoTexture();
     if (a == 1) {
-        glDisable(GL_BLEND);
+        sprites::useBlending(kNoBlending);
         glColor3f(r, g, b);
     } else {
-        ordinaryBlending();
+        sprites::useBlending(kOrdinaryBlending);
         glColor4f(r, g, b, a);
     }
     glBegin(GL_QUADS);
@@ -137,7 +138,6 @@ void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g
     glVertex2i(right, bottom);
     glVertex2i(left, bottom);
     glEnd();
-    glDisable(GL_BLEND);
     opaqueWhite();
 }
 
@@ -145,23 +145,24 @@ void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g
                         float a) {
     if (platform::headless()) return;
     const float height = screenSize().height;
-    ordinaryBlending();
-    disableTextures();
+    sprites::flush();
+    sprites::useBlending(kOrdinaryBlending);
+    sprites::useNoTexture();
     glColor4f(r, g, b, a);
     glBegin(GL_LINE_LOOP);
     glVertex2f(x1, height - y1);
     glVertex2f(x2, height - y2);
     glEnd();
-    glDisable(GL_BLEND);
     opaqueWhite();
 }
 
 void KGraphic::setColor(float r, float g, float b, float a) {
     if (platform::headless()) return;
-    glColor4f(r, g, b, a);
+    sprites::setColour({r, g, b, a});
 }
 
 void KGraphic::setLineWidth(float width) {
     if (platform::headless()) return;
+    sprites::flush();
     glLineWidth(width);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/KGraphic.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/video/OpenGL.h"
 
 #include <cstdio>
 #include <new>
@@ -30,7 +29,7 @@ int KBitmapFont::findGlyph(char character) const {
 
 void KBitmapFont::drawText(const char* text, int x, int y, int spacing) {
     if (!picture_ || !text || !*text || platform::headless()) return;
-    if (alpha_ != 1) glColor4f(1, 1, 1, alpha_);
+    if (alpha_ != 1) KGraphic::setColor(1, 1, 1, alpha_);
     for (const char* c = text; *c; ++c) {
         const int index = findGlyph(*c);
         if (index < 0) continue;
@@ -38,7 +37,7 @@ void KBitmapFont::drawText(const char* text, int x, int y, int spacing) {
         picture_->blit(glyph.x1, glyph.y1, glyph.x2 + 1, glyph.y2 + 1, x, y);
         x += glyph.advance + spacing;
     }
-    glColor4f(1, 1, 1, 1);
+    KGraphic::setColor(1, 1, 1, 1);
 }
 
 int KBitmapFont::getTextWidth(const char* text, int spacing) const {

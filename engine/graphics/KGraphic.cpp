@@ -3,6 +3,7 @@
 
 #include "engine/graphics/PictureDecoding.h"
 #include "engine/graphics/ScreenSize.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/graphics/TextureKind.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
@@ -103,6 +104,7 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     // Without a display a picture is only its size.
     if (platform::headless()) return true;
 
+    sprites::flush();
     glLoadIdentity();
     glFlush();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -124,13 +126,17 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     setSmoothing(smoothing());
     glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(repeat_));
     glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(repeat_));
+    sprites::forgetState();
     return true;
 }
 
 void KGraphic::freePicture() {
     if (texture_ != 0) {
+        // Quads of it may still wait to be drawn; a deleted texture that was bound is not.
+        sprites::flush();
         const GLuint name = texture_;
         glDeleteTextures(1, &name);
+        sprites::forgetState();
         texture_ = 0;
     }
     width_ = 0;
@@ -155,6 +161,7 @@ bool KGraphic::grabScreen() {
     if (!readBack || !pixels) return false;
     // A texture held before would be lost otherwise.
     freePicture();
+    sprites::flush();
 
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack.get());
@@ -181,6 +188,7 @@ bool KGraphic::grabScreen() {
     glTexParameteri(target_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(false));
     glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(false));
+    sprites::forgetState();
     width_ = screen.width;
     height_ = screen.height;
     return true;
@@ -194,7 +202,9 @@ void KGraphic::setBlendMode(bool normal) {
 void KGraphic::setRepeat(bool on) {
     repeat_ = on;
     if (texture_ == 0) return;
+    sprites::flush();
     glBindTexture(target_, texture_);
     glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(on));
     glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(on));
+    sprites::forgetState();
 }

@@ -52,17 +52,12 @@ public:
     static void setClearColor(float r, float g, float b, float a);
 
 private:
-    struct Corner {
-        float u;
-        float v;
-    };
-    // Enables the picture's target alone and binds its texture.
-    void bindTexture() const;
-    void enableBlending() const;
-    // The source rectangle as one quad with its top-left corner at (left, top) in view
-    // coordinates (y upward), mirrored as asked.
+    // Where the corners of a quad go in view coordinates.
+    struct Placement;
+    // The source rectangle as one quad with its top-left corner at (left, top) (y upward),
+    // placed, mirrored and tinted as asked, added to the sprite batch.
     void drawQuad(float x1, float y1, float x2, float y2, int left, int top, bool mirrorX,
-                  bool mirrorY) const;
+                  bool mirrorY, const Placement& placement, bool blended) const;
 
     std::uint32_t texture_ = 0;
     std::uint32_t target_ = 0;

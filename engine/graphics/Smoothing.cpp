@@ -1,4 +1,5 @@
 #include "engine/graphics/KGraphic.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
 
@@ -11,6 +12,7 @@ bool smoothingOn = false;
 void KGraphic::setSmoothing(bool on) {
     smoothingOn = on;
     if (platform::headless()) return;
+    sprites::flush(); // the quads gathered keep the filter they were drawn with
     const GLint filter = on ? GL_LINEAR : GL_NEAREST;
     for (const GLenum target : {GLenum(GL_TEXTURE_2D), GLenum(GL_TEXTURE_RECTANGLE_ARB)}) {
         glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);

@@ -1,6 +1,7 @@
 // The 2-D view: screen pixels with the origin top-left, zoom and rotation about the centre.
 #include "engine/graphics/KGraphic.h"
 #include "engine/graphics/ScreenSize.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
 
@@ -15,10 +16,12 @@ void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16
     setSmoothing(false);
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_FLAT);
+    sprites::forgetState();
 }
 
 void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bool clear) {
     if (platform::headless()) return;
+    sprites::flush();
     const auto& screen = screenSize();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

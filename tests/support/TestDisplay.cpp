@@ -1,6 +1,7 @@
 #include "tests/support/TestDisplay.h"
 
 #include "engine/graphics/ScreenSize.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/TestSeams.h"
 #include "engine/platform/video/OpenGL.h"
 
@@ -26,6 +27,7 @@ TestDisplay::~TestDisplay() {
 
 unsigned TestDisplay::pixel(int x, int y) const {
     unsigned char rgba[4] = {};
+    sprites::flush();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, screenSize().height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

@@ -2,6 +2,7 @@
 // The screens run against the generated content with a real window and a sound device that
 // only mixes on demand, so that a started sound stays "playing" until the test looks.
 #include "engine/audio/KSample.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
@@ -37,6 +38,7 @@ protected:
     // Whether anything but white lies in the rectangle of the frame being shown.
     static bool anythingDrawn(int x, int y, int width, int height) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(width * height * 4));
+        sprites::flush();
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(x, 600 - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -4,6 +4,7 @@
 // started sound stays "playing" until the test looks. Frames can be cleared and read back to
 // compare what a step drew with what a reference drawing gives.
 #include "engine/graphics/KGraphic.h"
+#include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/video/OpenGL.h"
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
@@ -32,6 +33,7 @@ struct Frame {
 
     static Frame read() {
         std::vector<std::uint8_t> bottomUp(kWidth * kHeight * 3);
+        sprites::flush();
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());

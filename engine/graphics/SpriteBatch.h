@@ -1,0 +1,56 @@
+#pragma once
+// The pictures' quads gathered into one vertex array while they share a texture and a
+// blending, and drawn with one call when either changes or anything else is to be drawn or
+// read; and the OpenGL state of the drawing operations, set only where it changes.
+#include <cstdint>
+
+namespace sprites {
+
+struct Blending {
+    bool on = false;
+    std::uint16_t source = 0;
+    std::uint16_t destination = 0;
+    bool operator==(const Blending&) const = default;
+};
+
+struct Colour {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+};
+
+// One corner of a quad: its place in view coordinates, its texture coordinates and the
+// colour that modulates the texture there.
+struct Vertex {
+    float x;
+    float y;
+    float u;
+    float v;
+    Colour colour;
+};
+
+// Adds a quad of the texture bound on target (corners in drawing order). The quads gathered
+// before are drawn first when they have another texture or blending.
+void addQuad(std::uint32_t target, std::uint32_t texture, Blending blending,
+             const Vertex (&corners)[4]);
+// Draws the quads gathered so far. Everything that draws otherwise, changes the view or a
+// texture, or reads pixels back calls it first.
+void flush();
+// Off: every quad is drawn as soon as it is added, one call each.
+void setBatching(bool on);
+
+// The colour that tints the quads added next (opaque white at first).
+const Colour& colour();
+void setColour(const Colour& colour);
+
+// The picture's target alone enabled, its texture bound; both targets off; the blending.
+// Each touches OpenGL only where its state differs from what was set last.
+void useTexture(std::uint32_t target, std::uint32_t texture);
+void useNoTexture();
+void useBlending(Blending blending);
+// After a new context or OpenGL calls made elsewhere: nothing gathered is kept and the next
+// state is set in full.
+void forgetState();
+
+} // namespace sprites

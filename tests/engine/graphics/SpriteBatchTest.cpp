@@ -1,0 +1,110 @@
+#include "engine/graphics/SpriteBatch.h"
+
+#include "engine/graphics/KGraphic.h"
+#include "engine/platform/video/OpenGL.h"
+#include "engine/platform/video/ScaledFrame.h"
+#include "tests/engine/graphics/TestPictures.h"
+#include "tests/support/TestDisplay.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr unsigned kClear = 0x334C66;
+
+// Half-transparent texels whose colour tells where they lie.
+std::uint32_t square(int x, int y) {
+    return 0x80000000u | (unsigned(x * 8) << 16) | (unsigned(y * 8) << 8) | 0x20;
+}
+// A non-square picture, so a rectangle texture where the display has them.
+std::uint32_t band(int x, int y) {
+    return (y < 8 ? 0xFF000000u : 0x60000000u) | (unsigned(255 - x * 5) << 8) | 0xC0;
+}
+
+class SpriteBatchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(a.loadPicture(writeTarga("square.tga", 32, 32, square).c_str(), true, true));
+        ASSERT_TRUE(b.loadPicture(writeTarga("band.tga", 48, 16, band).c_str(), true, true));
+    }
+    void TearDown() override { sprites::setBatching(true); }
+
+    // Every operation that must see, or must not disturb, the quads gathered before it.
+    void drawScene() {
+        KGraphic::setClearColor(0.2f, 0.3f, 0.4f, 1);
+        a.blit(0, 0, 32, 32, 600, 500); // cleared away below
+        KGraphic::setView(0, 0, 0, 1, true);
+        a.blit(0, 0, 32, 32, 10, 10);
+        a.blit(0, 0, 32, 32, 20, 20);
+        b.blit(0, 0, 48, 16, 25, 25);
+        a.blit(0, 0, 32, 32, 30, 30);
+        a.setBlendMode(false);
+        a.blit(0, 0, 32, 32, 40, 40);
+        a.setBlendMode(true);
+        KGraphic::setColor(1, 0.5f, 0.25f, 0.75f);
+        a.blit(0, 0, 32, 32, 50, 50);
+        KGraphic::setColor(1, 1, 1, 1);
+        a.blitEx(0, 0, 32, 32, 100, 10, 30, 1.5f, 0.5f, true, false);
+        a.blitOpaque(0, 0, 32, 32, 110, 20);
+        KGraphic::drawRect(105, 15, 130, 40, 1, 0, 0, 0.5f);
+        a.blit(0, 0, 32, 32, 120, 30);
+        KGraphic::drawLine(100, 10, 160, 70, 0, 1, 0, 1);
+        b.blit(0, 0, 48, 16, 130, 35, false, true);
+        KGraphic::setView(8, -4, 0, 1, false);
+        a.blit(0, 0, 32, 32, 130, 40);
+        KGraphic::resetView();
+        a.blit(0, 0, 32, 32, 200, 200);
+        grabbed.grabScreen();
+        grabbed.blit(190, 190, 260, 260, 400, 400);
+        KGraphic lost;
+        lost.loadPicture(scratchPath("square.tga").c_str(), true, true);
+        lost.blit(0, 0, 32, 32, 300, 100);
+        lost.freePicture();
+    }
+
+    std::vector<std::uint8_t> frame() {
+        sprites::flush();
+        std::vector<std::uint8_t> rgb(kWidth * kHeight * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    }
+
+    TestDisplay screen;
+    KGraphic a, b, grabbed;
+};
+
+TEST_F(SpriteBatchTest, GatheredQuadsDrawTheFrameThatQuadByQuadDrawingDoes) {
+    sprites::setBatching(false);
+    drawScene();
+    const std::vector<std::uint8_t> oneByOne = frame();
+    EXPECT_EQ(screen.pixel(600, 500), kClear);
+    EXPECT_NE(screen.pixel(300, 100), kClear); // drawn before its texture went
+    for (const auto& [x, y] : {std::pair{0, 0}, {15, 20}, {69, 69}}) {
+        EXPECT_EQ(screen.pixel(400 + x, 400 + y), screen.pixel(190 + x, 190 + y)) << x << y;
+    }
+
+    sprites::setBatching(true);
+    drawScene();
+    const std::vector<std::uint8_t> gathered = frame();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < gathered.size(); ++i) differing += gathered[i] != oneByOne[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(SpriteBatchTest, TheWindowShowsQuadsGatheredUntilTheFlip) {
+    KGraphic::setClearColor(0.2f, 0.3f, 0.4f, 1);
+    KGraphic::setView(0, 0, 0, 1, true);
+    a.blitOpaque(0, 0, 32, 32, 0, 0);
+    screen.display().flip(false);
+    const platform::FrameRect rect = platform::frameOnDrawable();
+    ASSERT_GT(rect.width, 0);
+    const unsigned shown = platform::readWindowPixels({rect.x, rect.y, 1, 1}).at(0);
+    EXPECT_EQ(shown, rgbOf(square(0, 0)));
+}
+
+} // namespace
