@@ -44,12 +44,26 @@ void moveFreeAliens() {
     }
 }
 
+// The ship's shots in flight, collected once for the hit tests of every projectile and alien.
+class HitPass {
+public:
+    HitPass() {
+        if (game.ship) game.ship->openHitPass();
+    }
+    ~HitPass() {
+        if (game.ship) game.ship->closeHitPass();
+    }
+    HitPass(const HitPass&) = delete;
+    HitPass& operator=(const HitPass&) = delete;
+};
+
 } // namespace
 
 void waveFrame(int titleX) {
     if (std::rand() % kVisitorChance == 1) randomVisitor();
     waves.aliveCount = 0;
     waves.fireDivisor = frameFireDivisor();
+    const HitPass hitPass;
     game.fx->updateEnemyShots();
     waves.razorVolume = 0;
     if (titleX <= kTitleOutOfTheWay) {

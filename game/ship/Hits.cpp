@@ -48,16 +48,6 @@ bool isCarrier(const AlienRecord& alien) {
     return alien.kind == 2 && alien.carriesShip;
 }
 
-template <typename Pool> void shootEgg(Pool& pool, EnemyShot& egg) {
-    for (auto& shot : pool) {
-        if (!shot.active || !boxesOverlap(shotBox(shot), eggBox(egg))) continue;
-        spawnParticles(egg.x + 8, egg.y + 10, 15, 6);
-        egg.life = 0;
-        shot.active = false;
-        playSound(sounds.oeuf);
-    }
-}
-
 // Everything the shots do to one alien in one call.
 class AlienHit {
 public:
@@ -149,22 +139,54 @@ private:
 
 } // namespace
 
+void PlayerShip::collectShotsInFlight() {
+    inFlightCount_ = 0;
+    auto collect = [this](auto& pool, ShotPool kind) {
+        for (ShotRecord& shot : pool) {
+            if (shot.active) inFlight_[inFlightCount_++] = {&shot, kind};
+        }
+    };
+    collect(laserBolts, ShotPool::bolt);
+    collect(laserBeams, ShotPool::beam);
+    collect(fireballs, ShotPool::fireball);
+    collect(bullets, ShotPool::bullet);
+}
+
+std::span<const PlayerShip::ShotInFlight> PlayerShip::shotsInFlight() {
+    if (!hitPassOpen_) collectShotsInFlight();
+    return {inFlight_.data(), inFlightCount_};
+}
+
+void PlayerShip::openHitPass() {
+    collectShotsInFlight();
+    hitPassOpen_ = true;
+}
+
+void PlayerShip::closeHitPass() {
+    hitPassOpen_ = false;
+}
+
 void PlayerShip::hitByAlien(AlienRecord* alien) {
     if (!alien || !alien->active) return;
     if (alien->kind == 22 && alien->power < 1) return;
     AlienHit hit(*this, *alien);
     hit.bodyContact();
-    for (auto& shot : laserBolts) {
-        if (shot.active) hit.laser(shot, false);
-    }
-    for (auto& shot : laserBeams) {
-        if (shot.active) hit.laser(shot, true);
-    }
-    for (auto& shot : fireballs) {
-        if (shot.active) hit.fireball(shot);
-    }
-    for (auto& shot : bullets) {
-        if (shot.active) hit.bullet(shot);
+    for (const auto& [shot, pool] : shotsInFlight()) {
+        if (!shot->active) continue;
+        switch (pool) {
+        case ShotPool::bolt:
+            hit.laser(*shot, false);
+            break;
+        case ShotPool::beam:
+            hit.laser(*shot, true);
+            break;
+        case ShotPool::fireball:
+            hit.fireball(*shot);
+            break;
+        case ShotPool::bullet:
+            hit.bullet(*shot);
+            break;
+        }
     }
 }
 
@@ -172,8 +194,12 @@ void PlayerShip::hitByAlien(AlienRecord* alien) {
 void PlayerShip::hitEgg(EnemyShot* projectile) {
     if (!projectile || projectile->life <= 0) return;
     if (projectile->type != kEggType && projectile->type != kSporeType) return;
-    shootEgg(laserBolts, *projectile);
-    shootEgg(laserBeams, *projectile);
-    shootEgg(fireballs, *projectile);
-    shootEgg(bullets, *projectile);
+    for (const ShotInFlight& entry : shotsInFlight()) {
+        ShotRecord& shot = *entry.shot;
+        if (!shot.active || !boxesOverlap(shotBox(shot), eggBox(*projectile))) continue;
+        spawnParticles(projectile->x + 8, projectile->y + 10, 15, 6);
+        projectile->life = 0;
+        shot.active = false;
+        playSound(sounds.oeuf);
+    }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 struct AlienRecord;
 struct EnemyShot;
@@ -64,7 +65,11 @@ public:
     void explode(bool atTwin);
     void recordBestScore();
 
-    // Hits and kill rewards.
+    // Hits and kill rewards. While a hit pass is open, the hit tests look only at the shots
+    // that were in flight when it opened: shots end but never start while the aliens and
+    // their projectiles move.
+    void openHitPass();
+    void closeHitPass();
     void hitByAlien(AlienRecord* alien);
     void hitEgg(EnemyShot* projectile);
     void killAlien(AlienRecord* alien);
@@ -132,6 +137,21 @@ public:
     std::array<ShotRecord, 11> fireballs{};
     std::array<ShotRecord, 4> laserBeams{};
     std::array<ShotRecord, 8> laserBolts{};
+
+private:
+    enum class ShotPool : std::uint8_t { bolt, beam, fireball, bullet };
+    struct ShotInFlight {
+        ShotRecord* shot;
+        ShotPool pool;
+    };
+    // The shots in flight, bolts, beams, fireballs and bullets, each pool in its order:
+    // those of the open hit pass, or collected now.
+    std::span<const ShotInFlight> shotsInFlight();
+    void collectShotsInFlight();
+
+    std::array<ShotInFlight, 83> inFlight_{};
+    std::size_t inFlightCount_ = 0;
+    bool hitPassOpen_ = false;
 };
 
 // The inclusive rectangle test of every collision.
