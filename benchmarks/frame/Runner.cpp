@@ -2,6 +2,7 @@
 
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/GlyphTables.h"
+#include "engine/graphics/KGraphic.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/audio/SoundTestDevice.h"
 #include "engine/platform/video/OpenGL.h"
@@ -178,6 +179,7 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
     auto display = std::make_unique<KDisplay>();
     theDisplay = display.get();
     display->createWindow(kFrameWidth, kFrameHeight, 16, true, "Oru-Vek bench");
+    KGraphic::setSmoothing(true); // as the game's start-up sets it
     if (options.mode == Mode::drawing) {
         auto text = [](GLenum name) {
             const auto* chars = reinterpret_cast<const char*>(glGetString(name));
