@@ -22,6 +22,9 @@ int flippedY(int y) {
     return screenSize().height - low16(y);
 }
 
+// Quads of at least this many pixels that map texels to pixels one to one are sampled
+// nearest; smaller ones would mostly part batches of small sprites for little.
+constexpr int kNearestArea = 64 * 64;
 constexpr sprites::Colour kOpaqueWhite{};
 constexpr sprites::Blending kNoBlending{};
 constexpr sprites::Blending kOrdinaryBlending{true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
@@ -76,7 +79,12 @@ void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int to
     for (int i = 0; i < 4; ++i) placement.place(positions[i][0], positions[i][1], corners[i]);
     const sprites::Blending blending =
         blended ? sprites::Blending{true, blendSource_, blendDest_} : kNoBlending;
-    sprites::addQuad(target_, texture_, blending, corners);
+    const bool oneToOne = !placement.transformed && !repeat_ && viewKeepsPixels() &&
+                          x2 - x1 == static_cast<float>(w) && y2 - y1 == static_cast<float>(h) &&
+                          x1 == std::trunc(x1) && y1 == std::trunc(y1);
+    // Only where the pixels saved are worth a batch of their own.
+    const bool nearest = oneToOne && w * h >= kNearestArea;
+    sprites::addQuad({target_, texture_, blending, nearest}, corners);
 }
 
 void KGraphic::blitOpaque(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,

@@ -10,3 +10,7 @@ struct ScreenSize {
 };
 
 ScreenSize& screenSize();
+
+// Whether the current view maps screen pixels onto whole frame pixels (no turn, no zoom, an
+// offset of whole pixels), as the last setView left it.
+bool viewKeepsPixels();

@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteBatch.h"
 
+#include "engine/platform/video/NearestSampling.h"
 #include "engine/platform/video/OpenGL.h"
 
 #include <array>
@@ -26,14 +27,13 @@ struct HeldState {
     std::optional<GLuint> boundRectangle;
     std::optional<bool> blending;
     std::optional<std::pair<GLenum, GLenum>> blendFactors;
+    std::optional<bool> nearest;
 };
 
 struct Batch {
     std::array<Vertex, kMaxQuads * 4> vertices;
     std::size_t quads = 0;
-    GLenum target = 0;
-    GLuint texture = 0;
-    Blending blending;
+    QuadState state;
     bool on = true;
     Colour colour;
     HeldState held;
@@ -70,15 +70,10 @@ void draw(const Batch& b) {
 
 } // namespace
 
-void addQuad(std::uint32_t target, std::uint32_t texture, Blending blending,
-             const Vertex (&corners)[4]) {
+void addQuad(const QuadState& state, const Vertex (&corners)[4]) {
     Batch& b = batch();
-    if (b.quads > 0 && (b.target != target || b.texture != texture || !(b.blending == blending))) {
-        flush();
-    }
-    b.target = target;
-    b.texture = texture;
-    b.blending = blending;
+    if (b.quads > 0 && !(b.state == state)) flush();
+    b.state = state;
     for (std::size_t i = 0; i < 4; ++i) b.vertices[b.quads * 4 + i] = corners[i];
     ++b.quads;
     if (!b.on || b.quads == kMaxQuads) flush();
@@ -87,8 +82,9 @@ void addQuad(std::uint32_t target, std::uint32_t texture, Blending blending,
 void flush() {
     Batch& b = batch();
     if (b.quads == 0) return;
-    useTexture(b.target, b.texture);
-    useBlending(b.blending);
+    useTexture(b.state.target, b.state.texture);
+    useBlending(b.state.blending);
+    if (change(b.held.nearest, b.state.nearest)) platform::useNearestSampling(b.state.nearest);
     draw(b);
     b.quads = 0;
 }

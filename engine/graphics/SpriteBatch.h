@@ -30,10 +30,21 @@ struct Vertex {
     Colour colour;
 };
 
-// Adds a quad of the texture bound on target (corners in drawing order). The quads gathered
-// before are drawn first when they have another texture or blending.
-void addQuad(std::uint32_t target, std::uint32_t texture, Blending blending,
-             const Vertex (&corners)[4]);
+// What a quad is drawn from and how.
+struct QuadState {
+    std::uint32_t target = 0; // the texture's target
+    std::uint32_t texture = 0;
+    Blending blending;
+    // Nearest sampling, edges clamped, whatever the texture's filter: for quads that map
+    // texels to pixels one to one, where smooth filtering samples texel centres and gives the
+    // same colours.
+    bool nearest = false;
+    bool operator==(const QuadState&) const = default;
+};
+
+// Adds a quad (corners in drawing order). The quads gathered before are drawn first when they
+// are drawn otherwise.
+void addQuad(const QuadState& state, const Vertex (&corners)[4]);
 // Draws the quads gathered so far. Everything that draws otherwise, changes the view or a
 // texture, or reads pixels back calls it first.
 void flush();

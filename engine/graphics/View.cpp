@@ -5,9 +5,19 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
 
+#include <cmath>
+
+namespace {
+bool keepsPixels = true;
+}
+
 ScreenSize& screenSize() {
     static ScreenSize size;
     return size;
+}
+
+bool viewKeepsPixels() {
+    return keepsPixels;
 }
 
 void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16_t depth) {
@@ -22,6 +32,8 @@ void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16
 void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bool clear) {
     if (platform::headless()) return;
     sprites::flush();
+    keepsPixels =
+        angle == 0 && zoom == 1 && offsetX == std::trunc(offsetX) && offsetY == std::trunc(offsetY);
     const auto& screen = screenSize();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

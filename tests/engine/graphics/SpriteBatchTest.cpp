@@ -107,4 +107,28 @@ TEST_F(SpriteBatchTest, TheWindowShowsQuadsGatheredUntilTheFlip) {
     EXPECT_EQ(shown, rgbOf(square(0, 0)));
 }
 
+TEST(SpriteSampling, LargeQuadsDrawnOneToOneShowEveryTexelWhenPicturesAreSmooth) {
+    TestDisplay screen;
+    KGraphic::setSmoothing(true);
+    auto texel = [](int x, int y) {
+        return 0xFF000000u | (unsigned(x * 2) << 16) | (unsigned(y * 4) << 8) | unsigned(x ^ y);
+    };
+    // A square picture takes a 2-D texture, the other one a rectangle texture where offered.
+    for (const auto& [width, height] : {std::pair{64, 64}, {96, 48}}) {
+        KGraphic picture;
+        ASSERT_TRUE(picture.loadPicture(writeTarga("smooth.tga", width, height, texel).c_str(),
+                                        true, true));
+        KGraphic::setView(0, 0, 0, 1, true);
+        picture.blit(0, 0, float(width), float(height), 300, 200, true, false);
+        std::size_t wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                wrong += screen.pixel(300 + x, 200 + y) != rgbOf(texel(width - 1 - x, y));
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << width << " x " << height;
+    }
+    KGraphic::setSmoothing(false);
+}
+
 } // namespace
