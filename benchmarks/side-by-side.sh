@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Two builds of oru-vek-bench measured in one run, scene by scene in turn, so that both see
+# the same load on a shared machine:
+#   benchmarks/side-by-side.sh BEFORE AFTER [SCENE...] [-- OPTIONS]
+# BEFORE and AFTER are the two programs; the scenes default to main calm busy worst; the
+# options go to both (for example --cores 2 or --frames 100). Run it under xvfb-run, with
+# LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy as for oru-vek-bench itself.
+set -euo pipefail
+before=$1 after=$2
+shift 2
+scenes=()
+while [[ $# -gt 0 && $1 != -- ]]; do scenes+=("$1"); shift; done
+[[ $# -gt 0 ]] && shift
+[[ ${#scenes[@]} -eq 0 ]] && scenes=(main calm busy worst)
+for scene in "${scenes[@]}"; do
+    for side in before after; do
+        program=$before
+        [[ $side == after ]] && program=$after
+        "$program" --no-pacing --scene "$scene" "$@" | grep '^| [a-z]' | grep -v '^| scene' |
+            sed "s/^| /| $side | /"
+    done
+done
