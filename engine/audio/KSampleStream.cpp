@@ -108,23 +108,30 @@ void KSample::refillHalf(int half) {
         voices_[0]->lock(static_cast<std::uint32_t>(half) * kHalfBytes, kHalfBytes);
     if (!region) return;
     std::memset(region, 0, kHalfBytes);
-    long result = 0;
+    bool broken = false;
+    // Set by a rewind until the piece gives sound again: a rewind that brings nothing (a
+    // seek that failed) leaves the rest of the half silent instead of spinning for ever.
+    bool rewound = false;
     std::uint32_t filled = 0;
     while (!streamEnded_ && filled < kHalfBytes) {
-        result = decoder_->read(region + filled, kHalfBytes - filled);
+        const long result = decoder_->read(region + filled, kHalfBytes - filled);
         if (result > 0) {
             filled += static_cast<std::uint32_t>(result);
+            rewound = false;
             continue;
         }
-        // The end or a broken packet: a looping piece starts again with the next half.
-        if (looping_) {
-            decoder_->rewind();
-        } else {
+        broken = result < 0;
+        if (!looping_) {
             streamEnded_ = true;
+            break;
         }
-        break;
+        // A looping piece goes on from its start within the same half, so that its end runs
+        // straight into its beginning; after a broken packet the next half starts it again.
+        decoder_->rewind();
+        if (broken || rewound) break;
+        rewound = true;
     }
-    if (result < 0) std::memset(region, 0, kHalfBytes);
+    if (broken) std::memset(region, 0, kHalfBytes);
     voices_[0]->unlock();
     if (streamEnded_) stopStream();
 }

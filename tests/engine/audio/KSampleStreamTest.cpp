@@ -2,6 +2,7 @@
 #include "engine/platform/TestSeams.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,22 +26,30 @@ protected:
 };
 
 // What the buffer halves should carry once the music is flowing: the piece from its start,
-// each end of the piece followed by silence up to the end of its half.
+// over and over, each end running straight into the next beginning.
 std::vector<std::int16_t> expectedHalves(const std::vector<std::int16_t>& piece, int halves) {
     std::vector<std::int16_t> out;
-    const std::size_t half = static_cast<std::size_t>(kHalfFrames) * 2;
-    std::size_t at = 0;
-    for (int h = 0; h < halves; ++h) {
-        for (std::size_t i = 0; i < half; ++i) {
-            out.push_back(at + i < piece.size() ? atVolume(piece[at + i], kMusicAtFull) : 0);
-        }
-        at = at + half < piece.size() ? at + half : 0;
+    const std::size_t samples = static_cast<std::size_t>(kHalfFrames) * 2 * halves;
+    for (std::size_t i = 0; i < samples; ++i) {
+        out.push_back(atVolume(piece[i % piece.size()], kMusicAtFull));
     }
     return out;
 }
 
-TEST_F(KSampleStreamTest, DeliversTheDecodedPieceAndLoopsAtItsEnd) {
-    // piece: about 1.5 halves; short: less than one half.
+// The longest run of frames that are silent in both channels.
+int longestSilence(const std::vector<std::int16_t>& samples) {
+    int longest = 0;
+    int run = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        run = samples[i] == 0 && samples[i + 1] == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST_F(KSampleStreamTest, ALoopingPieceRunsOnFromItsStartWithoutAGap) {
+    // piece: about 1.5 halves, so each seam falls inside a half; short: less than one half,
+    // so that a half holds several seams.
     for (const char* name : {"piece", "short"}) {
         const auto piece = samplesOf(readBytes(fixture((std::string(name) + ".raw").c_str())));
         KSample music;
@@ -56,6 +65,7 @@ TEST_F(KSampleStreamTest, DeliversTheDecodedPieceAndLoopsAtItsEnd) {
             const auto half = playStreamHalf();
             heard.insert(heard.end(), half.begin(), half.end());
         }
+        EXPECT_LE(longestSilence(heard), 1) << name;
         EXPECT_TRUE(heard == expectedHalves(piece, 5)) << name;
     }
     EXPECT_TRUE(boxes_.empty());

@@ -3,6 +3,7 @@
 #include "engine/audio/KSample.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,9 +22,11 @@ TEST(SystemSoundFilesTest, EffectAndStreamDecodeThemeSoundsAlike) {
         std::filesystem::copy_file(theme, copy);
 
         std::vector<std::int16_t> effectSound;
+        std::size_t pieceSamples = 0; // a looping stream runs on into its start after these
         {
             KSample effect;
             ASSERT_TRUE(effect.load(copy.c_str(), 100, false, 1)) << name;
+            pieceSamples = soundtest::buffers()[0].size / 2;
             effect.play();
             effectSound = mixFrames(2 * static_cast<int>(KSample::kHalfBytes / 4));
         }
@@ -36,6 +39,8 @@ TEST(SystemSoundFilesTest, EffectAndStreamDecodeThemeSoundsAlike) {
         auto streamed = playStreamHalf();
         const auto second = playStreamHalf();
         streamed.insert(streamed.end(), second.begin(), second.end());
+        streamed.resize(std::min(streamed.size(), pieceSamples));
+        effectSound.resize(streamed.size());
         EXPECT_TRUE(streamed == effectSound) << name;
     }
     if (tried == 0) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
