@@ -60,6 +60,7 @@ void SoundMixer::mix(std::int16_t* out, int frames) {
         for (SoundBuffer* buffer : buffers_) {
             if (buffer->playing_) buffer->mixInto(sum, chunk, rate_);
         }
+        limiter_.apply(sum, chunk);
         for (int i = 0; i < chunk * kChannels; ++i) out[i] = clipped(sum[i]);
         out += chunk * kChannels;
         frames -= chunk;

@@ -2,6 +2,8 @@
 // The one mixer behind the sound device: the live buffers and the sum of the playing ones.
 // Everything that touches a buffer's state holds the device lock; the mixing itself runs
 // with the lock held by whoever asks for output (the system's audio callback or a test).
+#include "engine/platform/audio/SoundLimiter.h"
+
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -14,6 +16,7 @@ class SoundMixer {
 public:
     static constexpr int kChannels = 2;
 
+    SoundMixer() { setRate(44100); }
     static SoundMixer& instance();
 
     // While the system's output is open its own lock guards the callback; otherwise a
@@ -22,7 +25,10 @@ public:
     void lock();
     void unlock();
 
-    void setRate(std::uint32_t rate) { rate_ = rate; }
+    void setRate(std::uint32_t rate) {
+        rate_ = rate;
+        limiter_.setRate(rate);
+    }
 
     // Lock held by the caller.
     void add(SoundBuffer* buffer);
@@ -31,13 +37,15 @@ public:
     void countWrite() { ++writes_; }
     std::uint64_t writes() const { return writes_; }
 
-    // Writes `frames` interleaved stereo frames of 16-bit output; lock held by the caller.
+    // Writes `frames` interleaved stereo frames of 16-bit output, the sum held under full
+    // scale by the limiter; lock held by the caller.
     void mix(std::int16_t* out, int frames);
 
 private:
     std::uint32_t systemDevice_ = 0;
     std::mutex mutex_;
     std::uint32_t rate_ = 44100;
+    SoundLimiter limiter_;
     std::vector<SoundBuffer*> buffers_;
     std::uint64_t writes_ = 0;
 };

@@ -2,8 +2,10 @@
 
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/audio/SoundEvent.h"
+#include "engine/platform/audio/SoundLimiter.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -33,7 +35,8 @@ protected:
 };
 
 TEST_F(SoundBufferTest, MixesEachSampleAtItsGainIntoBothChannels) {
-    const std::vector<std::int16_t> samples = {1000, -2000, 32767, -32768};
+    // Loud, but under the limiter's ceiling.
+    const std::vector<std::int16_t> samples = {1000, -2000, 29000, -29000};
     for (const std::int32_t volume : {0, -200, -600, -2630}) {
         auto buffer = bufferOf(kMono16, samples);
         buffer->setVolume(volume);
@@ -54,24 +57,41 @@ TEST_F(SoundBufferTest, KeepsStereoChannelsApartAndReadsEightBitAroundTheMiddle)
     auto eightBit = SoundBuffer::create({1, 1, 8000, 1, 8}, 4);
     eightBit->play(false); // a new buffer is silent in its own format
     EXPECT_EQ(mixFrames(4), std::vector<std::int16_t>(8, 0));
-    const std::uint8_t bytes[] = {128, 129, 127, 255};
+    const std::uint8_t bytes[] = {128, 129, 127, 240};
     std::memcpy(eightBit->lock(0, 4), bytes, 4);
     eightBit->unlock();
     eightBit->play(false);
-    EXPECT_EQ(mixFrames(4), (std::vector<std::int16_t>{0, 0, 256, 256, -256, -256, 32512, 32512}));
+    EXPECT_EQ(mixFrames(4), (std::vector<std::int16_t>{0, 0, 256, 256, -256, -256, 28672, 28672}));
 }
 
-TEST_F(SoundBufferTest, SumsPlayingBuffersAndClipsTheSum) {
-    auto a = bufferOf(kMono16, {30000, -30000, 100, 5});
-    auto b = bufferOf(kMono16, {30000, -30000, 200, 7});
-    auto idle = bufferOf(kMono16, {999, 999, 999, 999});
+TEST_F(SoundBufferTest, SumsPlayingBuffersAndLimitsALoudSum) {
+    auto a = bufferOf(kMono16, {100, 5});
+    auto b = bufferOf(kMono16, {200, 7});
+    auto idle = bufferOf(kMono16, {999, 999});
     a->play(false);
     b->play(false);
-    const auto out = mixFrames(4);
-    EXPECT_EQ(out[0], 32767);
-    EXPECT_EQ(out[2], -32768);
-    EXPECT_EQ(out[4], 300);
-    EXPECT_EQ(out[6], 12);
+    EXPECT_EQ(mixFrames(2), (std::vector<std::int16_t>{300, 300, 12, 12}));
+
+    // Two loud sounds at once, then a quiet one: the sum is held under the ceiling with both
+    // channels at one gain, and the quiet sound comes back whole within the release.
+    constexpr int kQuietFrames = 8000; // a second
+    auto left = bufferOf(kStereo16, {30000, 0, -32000, 0, 20000, 0});
+    auto right = bufferOf(kStereo16, {0, 30000, 0, -32000, 0, 10000});
+    auto quiet = bufferOf(kMono16, std::vector<std::int16_t>(3 + kQuietFrames, 1000));
+    left->play(false);
+    right->play(false);
+    quiet->play(false);
+    const auto out = mixFrames(3 + kQuietFrames);
+    const int ceiling = static_cast<int>(platform::SoundLimiter::kCeiling);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(out[2 * i], out[2 * i + 1]) << "frame " << i;
+        EXPECT_NEAR(std::abs(out[2 * i]), ceiling, 1) << "frame " << i;
+    }
+    EXPECT_LT(out[4], 21000);
+    EXPECT_NEAR(out[5] * 21000.0 / out[4], 11000, 5) << "one gain for both channels";
+    EXPECT_LT(out[6], 1000) << "still turned down";
+    const int released = 3 + static_cast<int>(8000 * platform::SoundLimiter::kReleaseSeconds);
+    for (int i = released; i < 3 + kQuietFrames; ++i) ASSERT_EQ(out[2 * i], 1000) << i;
 }
 
 TEST_F(SoundBufferTest, SilentVolumeGivesExactSilence) {
