@@ -1,5 +1,6 @@
 #include "tools/autoplay/Autoplay.h"
 
+#include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/Backend.h"
@@ -9,6 +10,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
+#include "game/app/Preferences.h"
 #include "game/app/ProgramState.h"
 #include "game/app/SoundBank.h"
 #include "game/level/KamikazePath.h"
@@ -18,6 +20,7 @@
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
 #include "tools/autoplay/Pilot.h"
+#include "tools/autoplay/SoundRecorder.h"
 
 #include <array>
 #include <cstdio>
@@ -97,6 +100,13 @@ void prepareGame(const AutoplayOptions& options) {
     loadKamikazePaths(levelState.kamikaze);
 }
 
+// The volumes a new player hears, less what the options mute.
+void setMasterVolumes(AutoplayOptions::Mute mute) {
+    const Preferences defaults = defaultPreferences();
+    KSample::setMasterVolumes(mute == AutoplayOptions::Mute::music ? 0 : defaults.musicVolume,
+                              mute == AutoplayOptions::Mute::effects ? 0 : defaults.effectsVolume);
+}
+
 void releaseGame() {
     stopMusic();
     freeSoundBank();
@@ -129,8 +139,14 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
                         input.mouseButton = false;
                     });
     seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
+    std::unique_ptr<SoundRecorder> recorder;
+    if (!options.soundFile.empty()) {
+        recorder = std::make_unique<SoundRecorder>(options.soundFile);
+        result.soundFailed = !recorder->isOpen();
+    }
     seams::setFrameHook([&] {
         now += KDisplay::kFrameInterval;
+        if (recorder) recorder->frame();
         keeper.frame();
         pilot.decide(input);
         ++frames;
@@ -148,6 +164,7 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     theDisplay = display.get();
     display->createWindow(800, 600, 16, true, "Oru-Vek autoplay");
     prepareGame(options);
+    setMasterVolumes(options.mute);
     playGame(options.difficulty);
     keeper.finish();
     const bool reachedEnding = game.gameComplete && !display->isQuitRequested();
@@ -160,6 +177,7 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     display.reset();
     theDisplay = nullptr;
     seams::resetAll();
+    recorder.reset();
     platform::chooseBackend(platform::Backend::sdl);
     return result;
 }

@@ -3,6 +3,7 @@
 // figures of each level.
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 struct AutoplayOptions {
@@ -14,6 +15,10 @@ struct AutoplayOptions {
     int levels = 0;
     // The whole run gives up after this many frames.
     long maxFrames = 3'000'000;
+    // When set, the game's sound goes to this file (see SoundRecorder.h), at the default
+    // music and effects volumes, one of them at 0 if muted.
+    std::string soundFile;
+    enum class Mute { none, music, effects } mute = Mute::none;
 };
 
 struct LevelResult {
@@ -31,6 +36,8 @@ struct AutoplayResult {
     std::vector<LevelResult> levels;
     // The list was played to its ending (or to the number of levels asked for).
     bool finished = false;
+    // The sound file asked for could not be written.
+    bool soundFailed = false;
 };
 
 // Runs the real game on the content of the program folder set before. Progress lines go to

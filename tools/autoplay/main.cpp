@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: oru-vek-autoplay [--scene S] [--difficulty D] [--skill K] [--seed N]\n"
-    "                        [--levels L] [--max-frames F]\n"
+    "                        [--levels L] [--max-frames F] [--sound FILE]\n"
+    "                        [--mute music|effects]\n"
     "Plays a level list of the data folder beside the program with a pilot, without a\n"
     "window, and prints a line per level (frames, energy lost, lives lost, kills, score)\n"
     "and then \"finished\" or \"not finished\".\n"
@@ -19,7 +20,11 @@ constexpr const char* kUsage =
     "  --seed N         the random seed (1)\n"
     "  --levels L       stop after the first L levels (0: the whole list)\n"
     "  --max-frames F   give up after F frames (3000000)\n"
-    "Exit code: 0 finished, 1 not finished, 2 a usage error.\n";
+    "  --sound FILE     write the game's sound to FILE: raw 16-bit stereo at 44100 Hz, at\n"
+    "                   the default volumes, mixed in step with the frames\n"
+    "  --mute M         leave the music or the effects out of that sound\n"
+    "Exit code: 0 finished, 1 not finished (or the sound file not written), 2 a usage\n"
+    "error.\n";
 
 } // namespace
 
@@ -52,6 +57,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--levels") {
             ok = number(0, 1000);
             options.levels = static_cast<int>(value);
+        } else if (arg == "--sound") {
+            ok = hasValue;
+            if (ok) options.soundFile = argv[++i];
+        } else if (arg == "--mute") {
+            const std::string what = hasValue ? argv[++i] : "";
+            ok = what == "music" || what == "effects";
+            options.mute =
+                what == "music" ? AutoplayOptions::Mute::music : AutoplayOptions::Mute::effects;
         } else if (arg == "--max-frames") {
             ok = number(1, 1000000000L);
             options.maxFrames = value;
@@ -64,5 +77,7 @@ int main(int argc, char** argv) {
     findExecutableFolder();
     const AutoplayResult result = runAutoplay(options, std::cerr);
     printResult(result, std::cout);
-    return result.finished ? 0 : 1;
+    if (result.soundFailed)
+        std::cerr << "oru-vek-autoplay: cannot write " << options.soundFile << "\n";
+    return result.finished && !result.soundFailed ? 0 : 1;
 }

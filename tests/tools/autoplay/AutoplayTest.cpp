@@ -2,10 +2,17 @@
 
 #include "tests/support/ScenarioFolder.h"
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -74,6 +81,42 @@ TEST_F(AutoplayTest, ARunThatRunsOutOfFramesIsNotFinished) {
     std::ostringstream out;
     printResult(result, out);
     EXPECT_NE(out.str().find("not finished\n"), std::string::npos) << out.str();
+}
+
+// The music and the effects recorded apart add up to the whole mix, sample for sample: the
+// way the mix levels are measured. Each run plays the same game, however many came before.
+TEST_F(AutoplayTest, RecordsTheSoundWholeOrWithoutTheMusicOrTheEffects) {
+    folder.writeLevelList(1, 1, "L1=data\\levels\\practice.lvl\nM1=data\\audio\\jungle1.ogg\n");
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::vector<std::vector<std::int16_t>> sounds;
+    for (const auto mute : {AutoplayOptions::Mute::none, AutoplayOptions::Mute::music,
+                            AutoplayOptions::Mute::effects}) {
+        AutoplayOptions options;
+        options.levels = 1;
+        options.mute = mute;
+        options.soundFile = (base / ("oruvek-autoplay-" + std::to_string(::getpid()) + ".raw"));
+        const AutoplayResult result = runAutoplay(options, progress);
+        ASSERT_TRUE(result.finished && !result.soundFailed) << progress.str();
+        std::ifstream in(options.soundFile, std::ios::binary);
+        std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(options.soundFile);
+        const long frames = result.levels[0].frames;
+        EXPECT_NEAR(static_cast<double>(bytes.size()) / 4, frames * 617.4, 617 * 4);
+        sounds.emplace_back(bytes.size() / 2);
+        std::memcpy(sounds.back().data(), bytes.data(), bytes.size());
+    }
+    const auto& [mix, effects, music] = std::tie(sounds[0], sounds[1], sounds[2]);
+    ASSERT_EQ(mix.size(), effects.size());
+    ASSERT_EQ(mix.size(), music.size());
+    auto loudest = [](const std::vector<std::int16_t>& s) {
+        return std::abs(*std::max_element(s.begin(), s.end(),
+                                          [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    };
+    EXPECT_GT(loudest(effects), 1000);
+    EXPECT_GT(loudest(music), 1000);
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        ASSERT_LE(std::abs(mix[i] - effects[i] - music[i]), 1) << "sample " << i;
+    }
 }
 
 } // namespace
