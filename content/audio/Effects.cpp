@@ -433,7 +433,7 @@ void addEffectSoundJobs(Jobs& jobs) {
     for (const Effect& effect : kEffects) {
         jobs.push_back({effect.file, 1, [&effect](Output& out) {
                             Sound sound = effect.make();
-                            normalize(sound, 0.8);
+                            normalize(sound, 0.9);
                             return out.sound(std::string("audio/") + effect.file, sound);
                         }});
     }

@@ -90,6 +90,7 @@ const std::string kRest = "................";
 // Menu theme: A minor, i - VI - III - VII; the melody enters after eight bars.
 Piece intro() {
     Piece piece{112, 16, kMinor, {0, 5, 2, 6}, {}};
+    piece.loudness = kAloneLoudness;
     piece.tracks = {
         {Part::Melody,
          lead(),
@@ -111,6 +112,7 @@ Piece intro() {
 // The ending: C major, I - V - vi - IV, bright and broad.
 Piece congrats() {
     Piece piece{100, 16, kMajor, {0, 4, 5, 3}, {}};
+    piece.loudness = kAloneLoudness;
     piece.tracks = {
         {Part::Melody,
          lead(),
@@ -136,6 +138,7 @@ Piece congrats() {
 Piece gameOver() {
     Piece piece{90, 2, kMinor, {0, 0}, {}};
     piece.loops = false;
+    piece.loudness = kAloneLoudness;
     piece.echo = 0.35;
     piece.tracks = {
         {Part::Melody, lead(), 69, {"7---5---4---2---", "0---------------"}},

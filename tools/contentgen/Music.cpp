@@ -97,6 +97,6 @@ Sound renderPiece(const Piece& piece) {
     if (piece.loops) {
         wrapTail(sound, length);
     }
-    normalize(sound, 0.85);
+    normalizeLoudness(sound, piece.loudness, 0.85);
     return sound;
 }

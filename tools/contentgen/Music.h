@@ -24,6 +24,10 @@ struct Track {
     bool pitched = true; // drums keep their own frequencies
 };
 
+// Where the level pieces and the pieces heard on their own sit (see Piece::loudness).
+inline constexpr double kInPlayLoudness = -26;
+inline constexpr double kAloneLoudness = -20;
+
 struct Piece {
     double bpm;
     int bars;
@@ -32,6 +36,9 @@ struct Piece {
     std::vector<Track> tracks;
     double echo = 0.25; // wet level of the stereo echo
     bool loops = true;  // a loop folds its tail onto its start; a jingle rings out
+    // RMS level in dB under full scale. The level pieces play under the effects, so they sit
+    // lower than the music heard on its own (menu, ending, game over).
+    double loudness = kInPlayLoudness;
 };
 
 Sound renderPiece(const Piece& piece);

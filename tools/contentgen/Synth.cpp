@@ -49,6 +49,16 @@ double onePole(double hz) {
     return 1 - std::exp(-kTwoPi * std::min(hz, 20000.0) / kSampleRate);
 }
 
+float loudestOf(const Sound& sound) {
+    float loudest = 0;
+    for (float sample : sound.samples) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+}
+
+void scale(Sound& sound, double gain) {
+    for (float& sample : sound.samples) sample *= static_cast<float>(gain);
+}
+
 } // namespace
 
 Sound silence(double seconds, int channels) {
@@ -110,11 +120,17 @@ void addTone(Sound& sound, double at, const Tone& tone) {
 }
 
 void normalize(Sound& sound, double peak) {
-    float loudest = 0;
-    for (float sample : sound.samples) loudest = std::max(loudest, std::abs(sample));
+    const float loudest = loudestOf(sound);
+    if (loudest > 0) scale(sound, peak / loudest);
+}
+
+void normalizeLoudness(Sound& sound, double rmsDb, double peak) {
+    const float loudest = loudestOf(sound);
     if (loudest <= 0) return;
-    const auto gain = static_cast<float>(peak / loudest);
-    for (float& sample : sound.samples) sample *= gain;
+    double power = 0;
+    for (float sample : sound.samples) power += double(sample) * sample;
+    const double rms = std::sqrt(power / static_cast<double>(sound.samples.size()));
+    scale(sound, std::min(std::pow(10.0, rmsDb / 20) / rms, peak / loudest));
 }
 
 void makeLoop(Sound& sound, double loopSeconds, double fadeSeconds) {

@@ -39,6 +39,9 @@ Sound silence(double seconds, int channels = 1);
 void addTone(Sound& sound, double at, const Tone& tone);
 // Scales the sound so that its loudest sample has the given level.
 void normalize(Sound& sound, double peak);
+// Scales the sound to an RMS level in dB under full scale, or less where its loudest sample
+// would pass `peak`.
+void normalizeLoudness(Sound& sound, double rmsDb, double peak);
 // Cuts the sound to loopSeconds and folds what follows into its start with a crossfade, so
 // that its end runs into its beginning without a click.
 void makeLoop(Sound& sound, double loopSeconds, double fadeSeconds);

@@ -6,6 +6,7 @@
 #include "engine/audio/WavChunks.h"
 #include "engine/platform/audio/SoundTestDevice.h"
 #include "tests/tools/contentgen/ContentFiles.h"
+#include "tools/contentgen/Music.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,19 @@ TEST(LoopingSounds, EffectsEndAtTheLevelTheyStart) {
         const double start = rms(x, 0, window) + 1;
         const double end = rms(x, x.size() - window, window) + 1;
         EXPECT_LT(std::max(start, end) / std::min(start, end), 2.0) << name;
+    }
+}
+
+// The level pieces play under the effects, so they sit lower than the music heard on its
+// own; a piece too peaky to reach its level would show here.
+TEST(MusicLevels, LevelPiecesSitUnderThePiecesHeardAlone) {
+    for (const char* name : kMusic) {
+        Decoded sound;
+        ASSERT_TRUE(decode(name, sound)) << name;
+        const double level = 20 * std::log10(rms(sound.samples, 0, sound.samples.size()) / 32768);
+        const std::string_view piece = name;
+        const bool alone = piece == "intro.ogg" || piece == "congrats.ogg";
+        EXPECT_NEAR(level, alone ? kAloneLoudness : kInPlayLoudness, 0.5) << name;
     }
 }
 
