@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -74,7 +73,6 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
         accelerated_ = true;
         return true;
     }
-    applyDisplayChoices(std::getenv("ORUVEK_DISPLAY"));
     KGraphic::SetScreenSize(width, height, depth);
     // A window cannot change the depth of an X11 or Wayland desktop, so a windowed game
     // simply keeps the desktop's mode.
@@ -177,7 +175,7 @@ void KDisplay::flip(bool waitForeground) {
         return;
     }
     const std::uint32_t frameStart = platform::microseconds();
-    if (swapControl_) platform::setSwapInterval(1);
+    if (swapControl_) platform::setSwapInterval(verticalSync_ ? 1 : 0);
     platform::presentScaledFrame();
     platform::swapBuffers();
     // What the next frame draws sets its state afresh, whatever was called in between.

@@ -37,11 +37,16 @@ public:
     // Whether full screen runs on the desktop's own mode (only meaningful while full screen).
     bool isOnDesktopMode() const { return onDesktopMode_; }
 
+    // The window opens at this whole multiple of the frame; 0 (the default) as large as fits.
+    void setWindowMultiple(int multiple) { platform::setWindowMultiple(multiple); }
+    // Whether a flip waits for the display's vertical retrace where the driver lets us choose.
+    void setVerticalSync(bool on) { verticalSync_ = on; }
+    bool verticalSync() const { return verticalSync_; }
     // How the frame is scaled into the window: sharp or smooth, any scale or whole multiples.
     void setScaling(const platform::Scaling& scaling) { platform::setScaling(scaling); }
     // The player's display choices, words separated by commas or blanks: "sharp" or "smooth",
     // "integer" (whole multiples only), "desktop" (full screen without a mode change).
-    // createWindow takes them from the environment variable ORUVEK_DISPLAY.
+    // The game passes it the environment variable ORUVEK_DISPLAY.
     void applyDisplayChoices(const char* words);
 
     // Whether vendor and renderer texts name a software renderer (any letter case).
@@ -65,6 +70,7 @@ private:
     platform::DisplayMode savedMode_;
     bool quitRequested_ = false;
     bool swapControl_ = false;
+    bool verticalSync_ = true;
     bool rectangleTextures_ = false;
     bool accelerated_ = false;
     // The microsecond clock at the end of the last flip.

@@ -25,18 +25,30 @@ bool KIniFile::open(const char* path) {
     return true;
 }
 
-bool KIniFile::getString(const char* section, const char* key, char* out, int outSize) const {
-    if (outSize <= 1) return false;
-    std::memset(out, 0, static_cast<std::size_t>(outSize));
-    if (!text_) return false;
+const char* KIniFile::find(const char* section, const char* key) const {
+    if (!text_) return nullptr;
     char pattern[256];
     std::snprintf(pattern, sizeof pattern, "[%s]", section);
     const char* header = std::strstr(text_.get(), pattern);
-    if (!header) return false;
+    if (!header) return nullptr;
     std::snprintf(pattern, sizeof pattern, "%s=", key);
-    const char* found = std::strstr(header, pattern);
+    return std::strstr(header, pattern);
+}
+
+int KIniFile::lineOf(const char* section, const char* key) const {
+    const char* found = find(section, key);
+    if (!found) return 0;
+    int line = 1;
+    for (const char* at = text_.get(); at != found; ++at) line += *at == '\n';
+    return line;
+}
+
+bool KIniFile::getString(const char* section, const char* key, char* out, int outSize) const {
+    if (outSize <= 1) return false;
+    std::memset(out, 0, static_cast<std::size_t>(outSize));
+    const char* found = find(section, key);
     if (!found) return false;
-    const char* value = found + std::strlen(pattern);
+    const char* value = found + std::strlen(key) + 1;
     const char* end = std::strchr(value, '\r');
     std::size_t length = end ? static_cast<std::size_t>(end - value) : std::strlen(value);
     if (length > static_cast<std::size_t>(outSize - 1))

@@ -12,10 +12,15 @@ public:
     bool open(const char* path);
     bool getString(const char* section, const char* key, char* out, int outSize) const;
     std::int32_t getInt(const char* section, const char* key) const;
+    // The line (from 1) where the value getString finds begins; 0 when there is none.
+    int lineOf(const char* section, const char* key) const;
 
     const char* path() const { return path_; }
 
 private:
+    // Where "key=" begins, or null.
+    const char* find(const char* section, const char* key) const;
+
     char path_[kPathSize] = {};
     std::unique_ptr<char[]> text_;
 };

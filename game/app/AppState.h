@@ -5,6 +5,7 @@
 #include "engine/graphics/KGraphic.h"
 #include "game/app/Preferences.h"
 #include "game/app/Settings.h"
+#include "game/app/SettingsFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,8 @@
 struct AppState {
     Preferences preferences = defaultPreferences();
     StartupSettings settings;
+    // The settings file's, with this run's command line on top.
+    PlayerSettings player = defaultPlayerSettings();
     // Selected main menu item: 1 Play, 2 Options, 3 Quit.
     std::int32_t menuItem = 1;
     // The game's own mouse pointer, while the screen sequence runs.

@@ -4,6 +4,7 @@
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
+#include "game/app/PlayKeys.h"
 #include "game/app/ScreenInput.h"
 #include "game/fx/FxManager.h"
 #include "game/level/LevelState.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr std::uint8_t kKeyP = 40;
 constexpr std::uint8_t kKeyT = 44;
 
 // T: a praise word at a random point every frame it is held.
@@ -26,7 +26,7 @@ void testKeys() {
         const int x = std::rand() % 800;
         game.fx->spawnPraise(static_cast<float>(x), static_cast<float>(y));
     }
-    if (KControls::isKeyDown(kKeyP)) pauseGame();
+    if (isActionHeld(PlayAction::pause)) pauseGame();
     if (KControls::isKeyDown(keys::kEscape)) game.ship->energy = 0;
 }
 

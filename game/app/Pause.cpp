@@ -3,14 +3,13 @@
 #include "engine/input/KControls.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
+#include "game/app/PlayKeys.h"
 #include "game/app/ScreenInput.h"
 
 namespace {
 
-constexpr std::uint8_t kKeyP = 40;
-
 bool pauseKeyHeld() {
-    return KControls::isKeyDown(kKeyP);
+    return isActionHeld(PlayAction::pause);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
 #include "engine/platform/system/Process.h"
+#include "engine/platform/video/Window.h"
 #include "engine/system/KLog.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
@@ -11,8 +12,13 @@
 #include "game/app/Preferences.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
+#include "game/app/SettingsFile.h"
 #include "game/app/SoundBank.h"
 #include "game/app/StartupDialog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,16 +34,69 @@ void releaseResources() {
     theDisplay = nullptr;
 }
 
+// The settings file's display choices, then the environment's words, then the command line.
+void chooseDisplay(KDisplay& display, const ProgramOptions& options) {
+    const DisplaySettings& file = theApp.player.display;
+    display.setScaling(
+        {file.smooth ? platform::ScaleFilter::smooth : platform::ScaleFilter::sharp, file.integer});
+    display.setDesktopFullScreen(file.desktop);
+    display.setWindowMultiple(options.scale > 0 ? options.scale : file.scale);
+    display.setVerticalSync(file.vsync && !options.noVsync);
+    display.applyDisplayChoices(std::getenv("ORUVEK_DISPLAY"));
+    std::string words;
+    if (options.smooth) words += "smooth ";
+    if (options.integer) words += "integer ";
+    if (options.desktop) words += "desktop";
+    display.applyDisplayChoices(words.c_str());
+}
+
+// The start-up dialog, or with --play the choices it saved; false when the player quit.
+bool chooseStart(const ProgramOptions& options) {
+    if (options.play) {
+        readSettingsFiles(theApp.settings);
+        if (!platform::startVideo()) return false;
+    } else if (!runStartupDialog()) {
+        return false;
+    }
+    if (options.windowed) theApp.settings.windowed = *options.windowed ? 1 : 0;
+    return true;
+}
+
 } // namespace
 
-int runOruVek() {
+int oruVekMain(int argc, const char* const* argv) {
+    const CommandLine line = readCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLineAction::help:
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    case CommandLineAction::version:
+        std::printf("oru-vek %s\n", ORUVEK_VERSION);
+        return 0;
+    case CommandLineAction::error:
+        std::fprintf(stderr, "oru-vek: %s\n%sTry 'oru-vek --help' for the options.\n",
+                     line.error.c_str(), usageLine());
+        return 2;
+    case CommandLineAction::run:
+        break;
+    }
+    if (!line.options.replay.empty()) {
+        std::fprintf(stderr, "oru-vek: --replay: this version cannot show replays yet\n");
+        return 1;
+    }
+    return runOruVek(line.options);
+}
+
+int runOruVek(const ProgramOptions& options) {
     KLog log(2);
     platform::installQuitSignals();
     findExecutableFolder();
-    if (!runStartupDialog()) return 0;
+    theApp.player = loadSettingsFile(settingsFilePath(), stderr);
+    if (!chooseStart(options)) return 0;
 
     const bool windowed = theApp.settings.windowed != 0;
     theDisplay = new KDisplay;
+    chooseDisplay(*theDisplay, options);
     theDisplay->createWindow(800, 600, 16, windowed, "Oru-Vek");
     theApp.fullScreenToggle = !windowed;
     KGraphic::setSmoothing(true);

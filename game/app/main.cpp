@@ -2,6 +2,6 @@
 // down again in the reverse order when the player quits.
 #include "game/app/Startup.h"
 
-int main(int, char**) {
-    return runOruVek();
+int main(int argc, char** argv) {
+    return oruVekMain(argc, argv);
 }

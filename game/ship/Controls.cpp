@@ -1,5 +1,7 @@
 #include "engine/audio/KSample.h"
 #include "engine/input/KControls.h"
+#include "game/app/AppState.h"
+#include "game/app/PlayKeys.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/SoundState.h"
 #include "game/ship/PlayerShip.h"
@@ -9,12 +11,10 @@
 
 namespace {
 
+// The energy test keys, whatever keys fly the ship.
 constexpr std::uint8_t kLeftShiftKey = 5;
-constexpr std::uint8_t kBKey = 26;
-constexpr std::uint8_t kXKey = 48;
 constexpr std::uint8_t kKeypadPlus = 72;
 constexpr std::uint8_t kKeypadMinus = 73;
-constexpr std::uint32_t kPadShieldButtons = 4 | 8;
 
 // The pointer is kept inside the window, up to these coordinates.
 constexpr int kPointerRight = 799;
@@ -38,16 +38,14 @@ struct Directions {
 
 Directions readDirections() {
     const bool pad = gamepadEnabled();
-    return {KControls::isKeyDown(keys::kLeft) || (pad && KControls::isJoyLeft(0)),
-            KControls::isKeyDown(keys::kRight) || (pad && KControls::isJoyRight(0)),
-            KControls::isKeyDown(keys::kUp) || (pad && KControls::isJoyUp(0)),
-            KControls::isKeyDown(keys::kDown) || (pad && KControls::isJoyDown(0))};
+    return {isActionHeld(PlayAction::left) || (pad && KControls::isJoyLeft(0)),
+            isActionHeld(PlayAction::right) || (pad && KControls::isJoyRight(0)),
+            isActionHeld(PlayAction::up) || (pad && KControls::isJoyUp(0)),
+            isActionHeld(PlayAction::down) || (pad && KControls::isJoyDown(0))};
 }
 
 bool isShieldHeld() {
-    return KControls::isKeyDown(kLeftShiftKey) || KControls::isKeyDown(kXKey) ||
-           KControls::isKeyDown(kBKey) ||
-           (gamepadEnabled() && KControls::isJoyButtonDown(0, kPadShieldButtons));
+    return isActionHeld(PlayAction::shield) || isPadButtonHeld(theApp.player.padShieldButtons);
 }
 
 // Speeds up by 1 per frame towards either cap; with both directions held both steps apply.
@@ -70,9 +68,8 @@ void setElectricVolume(int volume) {
 } // namespace
 
 bool PlayerShip::isFireHeld() const {
-    return KControls::isMouseDown() || KControls::isKeyDown(keys::kSpace) ||
-           KControls::isKeyDown(keys::kZ) || KControls::isKeyDown(keys::kLeftCtrl) ||
-           isPadFireHeld();
+    return KControls::isMouseDown() || isActionHeld(PlayAction::fire) ||
+           isPadButtonHeld(theApp.player.padFireButtons);
 }
 
 void PlayerShip::update() {

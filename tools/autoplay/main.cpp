@@ -1,5 +1,5 @@
 #include "engine/system/Paths.h"
-#include "tools/CommandLine.h"
+#include "engine/system/ReadNumber.h"
 #include "tools/autoplay/Autoplay.h"
 
 #include <iostream>

@@ -8,5 +8,7 @@ namespace platform {
 bool folderWritable(const char* folder);
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; "" without either.
 std::string userDataHome();
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; "" without either.
+std::string userConfigHome();
 
 } // namespace platform

@@ -15,6 +15,7 @@ struct WindowState {
     SDL_GLContext context = nullptr;
     bool swapControl = false;
     bool fullScreenToggle = false;
+    int windowMultiple = 0; // 0: the largest that fits comfortably
 };
 
 WindowState& state() {
@@ -76,9 +77,14 @@ int SDLCALL takeKeyEvents(void*, SDL_Event* event) {
     return 0;
 }
 
-// The window's size for a frame of width x height: the largest whole multiple of it that
-// fits the desktop comfortably.
+// The window's size for a frame of width x height: the multiple asked for, or the largest
+// whole multiple of it that fits the desktop comfortably.
 void windowedSize(int& width, int& height) {
+    if (state().windowMultiple > 0) {
+        width *= state().windowMultiple;
+        height *= state().windowMultiple;
+        return;
+    }
     SDL_Rect usable;
     const int display = state().window ? SDL_GetWindowDisplayIndex(state().window) : 0;
     if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return;
@@ -116,6 +122,10 @@ bool serverWindowSize(int& width, int& height) {
 }
 
 } // namespace
+
+void setWindowMultiple(int multiple) {
+    state().windowMultiple = multiple;
+}
 
 bool startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;

@@ -28,6 +28,9 @@ bool startVideo();
 bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
                       PixelFormat& format);
 void destroyGameWindow();
+// The windowed size's whole multiple of the frame from now on; 0 (the default) takes the
+// largest that fits the desktop comfortably.
+void setWindowMultiple(int multiple);
 bool gameWindowExists();
 void setWindowCaption(const char* text);
 void showWindow();

@@ -1,7 +1,12 @@
 #include "engine/input/KControls.h"
+#include "game/app/SettingsFile.h"
 #include "game/ship/ShipState.h"
 #include "tests/game/ship/ShipFixture.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -241,6 +246,51 @@ TEST_F(ControlsTest, TheGamepadShieldButtonsCountOnlyWithTheOption) {
             EXPECT_EQ(ship().shield > 0, gamepad) << buttons;
         }
     }
+    input().joystickButtons = 0;
+    KControls::releaseJoystick(0);
+}
+
+TEST_F(ControlsTest, TheSettingsFileChoosesTheKeysAndButtonsThatFly) {
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("oruvek-keys-" + std::to_string(getpid()));
+    std::ofstream(path) << "[keys]\nup=W\ndown=S\nleft=A\nright=D\nfire=Q\nshield=E Up\n"
+                           "[gamepad]\nfire-buttons=Y\nshield-buttons=A\n";
+    theApp.player = loadSettingsFile(path, stderr);
+    std::filesystem::remove(path);
+    constexpr std::uint16_t kW = 26, kA = 4, kD = 7, kQ = 20, kE = 8;
+    struct Case {
+        std::initializer_list<std::uint16_t> keys;
+        float vx, vy;
+        bool fires, shields;
+    };
+    for (const Case& c : {Case{{kW}, 0, -1, false, false}, Case{{kA}, -1, 0, false, false},
+                          Case{{kD}, 1, 0, false, false}, Case{{kQ}, 0, 0, true, false},
+                          Case{{kE}, 0, 0, false, true}, Case{{usb::kUp}, 0, 0, false, true},
+                          Case{{usb::kSpace, usbkey::kX, usb::kRight}, 0, 0, false, false}}) {
+        ship().resetForNewGame(1);
+        ship().update();
+        shipState.fireWasHeld = false;
+        ship().shield = 0;
+        devices.input.keysHeld.assign(c.keys.begin(), c.keys.end());
+        ship().update();
+        ship().draw();
+        EXPECT_EQ(ship().vx, c.vx) << *c.keys.begin();
+        EXPECT_EQ(ship().vy, c.vy) << *c.keys.begin();
+        EXPECT_EQ(activeShots(ship().bullets) > 0, c.fires) << *c.keys.begin();
+        EXPECT_EQ(ship().shield > 0, c.shields) << *c.keys.begin();
+        hold({});
+    }
+    // The pad's buttons: Y (button 4) fires, A (button 1) shields.
+    input().joystickPresent = true;
+    ASSERT_TRUE(KControls::captureJoystick(0));
+    theApp.settings.gamepad = 1;
+    input().joystickButtons = 8;
+    EXPECT_TRUE(ship().isFireHeld());
+    input().joystickButtons = 1;
+    EXPECT_FALSE(ship().isFireHeld());
+    ship().shield = 0;
+    ship().draw();
+    EXPECT_GT(ship().shield, 0);
     input().joystickButtons = 0;
     KControls::releaseJoystick(0);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Command-line reading shared by the project's programs.
+// Numbers read from text the player or a command line gives.
 #include <cstdlib>
 
 // A whole decimal number within [low, high]; false for empty text, trailing characters or a

@@ -1,10 +1,10 @@
-#include "tools/CommandLine.h"
+#include "engine/system/ReadNumber.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(CommandLineTest, ReadsOnlyAWholeNumberInRange) {
+TEST(ReadNumberTest, ReadsOnlyAWholeNumberInRange) {
     struct Case {
         const char* text;
         bool read;
