@@ -177,13 +177,31 @@ void KDisplay::flip(bool waitForeground) {
     const std::uint32_t frameStart = platform::microseconds();
     if (swapControl_) platform::setSwapInterval(verticalSync_ ? 1 : 0);
     platform::presentScaledFrame();
-    platform::swapBuffers();
+    if (showsThisFrame()) {
+        platform::swapBuffers();
+        retraces_.noteSwapEnd(platform::microseconds());
+    } else {
+        ++unshownFrames_;
+    }
     // What the next frame draws sets its state afresh, whatever was called in between.
     sprites::forgetState();
     pumpMessage();
     if (platform::seams::pacingEnabled()) paceFrame(frameStart);
     lastFlipTime_ = platform::microseconds();
     if (waitForeground) waitForForeground();
+}
+
+// A swap that waits for the retrace goes ahead only while that retrace comes before the
+// frame's deadline, so the game keeps its own pace on a display of any refresh rate: on one
+// as fast as the game or faster every frame shows, on a slower one the newest frame shows at
+// each retrace.
+bool KDisplay::showsThisFrame() {
+    if (!swapControl_ || !verticalSync_ || !platform::seams::pacingEnabled()) return true;
+    retraces_.setRefreshRate(platform::displayRefreshRate());
+    // A late frame goes at once and is shown, or a machine that cannot keep up showed nothing.
+    const std::uint32_t now = platform::microseconds();
+    const std::uint32_t interval = kFrameInterval * 1000;
+    return now - lastFlipTime_ >= interval || retraces_.swapEndsBy(now, lastFlipTime_ + interval);
 }
 
 void KDisplay::paceFrame(std::uint32_t frameStartMicroseconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/display/RetraceSchedule.h"
 #include "engine/platform/video/ScaledFrame.h"
 #include "engine/platform/video/Window.h"
 
@@ -42,6 +43,8 @@ public:
     // Whether a flip waits for the display's vertical retrace where the driver lets us choose.
     void setVerticalSync(bool on) { verticalSync_ = on; }
     bool verticalSync() const { return verticalSync_; }
+    // Frames that flip left unshown because the display's retrace would have come too late.
+    long unshownFrames() const { return unshownFrames_; }
     // How the frame is scaled into the window: sharp or smooth, any scale or whole multiples.
     void setScaling(const platform::Scaling& scaling) { platform::setScaling(scaling); }
     // The player's display choices, words separated by commas or blanks: "sharp" or "smooth",
@@ -56,6 +59,7 @@ private:
     bool makeContext(platform::PixelFormat format);
     void readExtensions();
     void paceFrame(std::uint32_t frameStartMicroseconds);
+    bool showsThisFrame();
     void handle(platform::WindowEvent event);
     void changeDisplayMode();
     void restoreDisplayMode();
@@ -75,6 +79,8 @@ private:
     bool accelerated_ = false;
     // The microsecond clock at the end of the last flip.
     std::uint32_t lastFlipTime_ = 0;
+    RetraceSchedule retraces_;
+    long unshownFrames_ = 0;
 };
 
 // The program's one display, set by the entry point.

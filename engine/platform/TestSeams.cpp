@@ -21,6 +21,7 @@ struct Seams {
     std::function<std::uint32_t()> clockNow;
     std::function<void(std::uint32_t)> clockSleep;
     bool rectangleTexturesHidden = false;
+    StandInDisplay standInDisplay;
     std::function<ScriptedInput&()> inputSource;
     std::shared_ptr<InputScript> inputScript;
 };
@@ -50,6 +51,12 @@ void setAlwaysForeground(bool on) {
 }
 void setWindowFault(WindowFault fault) {
     seams().windowFault = fault;
+}
+void setStandInDisplay(int refreshHz) {
+    seams().standInDisplay = {refreshHz};
+}
+StandInDisplay& standInDisplay() {
+    return seams().standInDisplay;
 }
 void setRectangleTexturesHidden(bool hidden) {
     seams().rectangleTexturesHidden = hidden;

@@ -24,6 +24,18 @@ void setAlwaysForeground(bool on);
 enum class WindowFault { none, window, pixelFormat, context, makeCurrent };
 void setWindowFault(WindowFault fault);
 
+// A display of this refresh rate in place of the real swap: a swap waits for the next
+// multiple of 1/refreshHz seconds on the monotonic clock, and vertical sync counts as
+// offered. 0 (the default) swaps for real. The counts tell what such a display showed.
+struct StandInDisplay {
+    int refreshHz = 0;
+    long swaps = 0;        // frames shown
+    long repeats = 0;      // retraces that showed the frame before once more
+    long lastRetrace = -1; // the number of the retrace the last swap waited for
+};
+void setStandInDisplay(int refreshHz);
+StandInDisplay& standInDisplay();
+
 // Hides the display's rectangle textures from pictures, so that the power-of-two path runs
 // on a driver that offers them.
 void setRectangleTexturesHidden(bool hidden);

@@ -1,11 +1,16 @@
 #include "engine/platform/video/Window.h"
 
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/video/OpenGL.h"
 #include "engine/platform/video/Scaler.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -228,12 +233,50 @@ void deleteGLContext() {
     s.swapControl = false;
 }
 
+namespace {
+
+// The stand-in display's swap: the frame shows at the next retrace, a whole multiple of the
+// refresh period on the monotonic clock.
+// The drawing is handed to the driver as a swap would, without the wait a swap may make.
+void glFlushIfCurrent() {
+    if (state().context) glFlush();
+}
+
+void waitForStandInRetrace(seams::StandInDisplay& display) {
+    using namespace std::chrono;
+    const double period = 1e6 / display.refreshHz;
+    const auto now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    const long retrace = static_cast<long>(std::floor(static_cast<double>(now) / period)) + 1;
+    const auto at = steady_clock::time_point(
+        microseconds(static_cast<std::int64_t>(std::ceil(static_cast<double>(retrace) * period))));
+    std::this_thread::sleep_until(at);
+    if (display.lastRetrace >= 0 && retrace > display.lastRetrace + 1) {
+        display.repeats += retrace - display.lastRetrace - 1;
+    }
+    display.lastRetrace = retrace;
+    ++display.swaps;
+}
+
+} // namespace
+
 void swapBuffers() {
+    if (seams::standInDisplay().refreshHz > 0) {
+        glFlushIfCurrent();
+        waitForStandInRetrace(seams::standInDisplay());
+        return;
+    }
     if (state().window && state().context) SDL_GL_SwapWindow(state().window);
 }
 
 bool swapControlAvailable() {
-    return state().swapControl;
+    return state().swapControl || seams::standInDisplay().refreshHz > 0;
+}
+
+int displayRefreshRate() {
+    if (seams::standInDisplay().refreshHz > 0) return seams::standInDisplay().refreshHz;
+    SDL_DisplayMode mode;
+    if (!state().window || SDL_GetWindowDisplayMode(state().window, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void setSwapInterval(int interval) {

@@ -44,6 +44,8 @@ void swapBuffers();
 // Whether the driver lets us choose the swap interval (vertical sync).
 bool swapControlAvailable();
 void setSwapInterval(int interval);
+// The refresh rate of the display the window is on, in Hz; 0 when it does not say.
+int displayRefreshRate();
 
 // Takes at most one pending event. `waitEvent` blocks up to timeoutMs for one.
 WindowEvent pollEvent();

@@ -8,11 +8,16 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 prefix=$root/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "install failed"; exit 1; }
-app=org.example.OruVek
+app=org.oruvek.OruVek
 for file in bin/oru-vek share/oru-vek/data/gfx/mouse.tga share/applications/$app.desktop \
     share/metainfo/$app.metainfo.xml share/icons/hicolor/48x48/apps/$app.png \
-    share/icons/hicolor/256x256/apps/$app.png; do
+    share/icons/hicolor/256x256/apps/$app.png share/man/man6/oru-vek.6; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+# The manual page reads as one, with the options and the files.
+manual=$(MANWIDTH=80 man -l "$prefix/share/man/man6/oru-vek.6" 2>&1)
+for text in "ORU-VEK(6)" "--no-vsync" "settings.ini" "ORUVEK_DISPLAY" "Oru-Vek [0-9]"; do
+    grep -q -- "$text" <<<"$manual" || { echo "the manual page lacks $text"; exit 1; }
 done
 
 # The player is someone who may not write to the prefix: root may write anywhere, so a root
