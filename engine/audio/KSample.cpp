@@ -6,6 +6,7 @@
 #include "engine/platform/audio/SoundBuffer.h"
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/audio/SoundEvent.h"
+#include "engine/system/FileBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,8 +84,8 @@ bool KSample::load(const char* path, std::int32_t volume, bool looping, std::int
 }
 
 bool KSample::loadWav(const char* path) {
-    std::vector<std::uint8_t> image;
-    if (!readWholeFile(path, image)) return false;
+    const std::vector<std::uint8_t> image = readFileBytes(path);
+    if (image.empty()) return false;
     const WavChunks chunks = findWavChunks(image);
     if (chunks.dataBytes <= 0) return false;
     format_ = chunks.format;

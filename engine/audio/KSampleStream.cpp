@@ -6,6 +6,7 @@
 #include "engine/platform/audio/SoundBuffer.h"
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/audio/SoundEvent.h"
+#include "engine/system/FileBytes.h"
 #include "engine/system/MessageBox.h"
 
 #include <cstring>
@@ -20,7 +21,8 @@ bool KSample::openStream(const char* path) {
     stopStreamThread(); // first: a running stream thread reads isMusic_
     isMusic_ = true;
     release();
-    if (!readWholeFile(path, fileImage_.bytes)) return false;
+    fileImage_.bytes = readFileBytes(path);
+    if (fileImage_.bytes.empty()) return false;
     fileImage_.position = 0;
     decoder_ = std::make_unique<OggDecoder>();
     if (!decoder_->openSource(imageSource(fileImage_))) {

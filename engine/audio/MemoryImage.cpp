@@ -4,22 +4,6 @@
 #include <cstring>
 #include <limits>
 
-bool readWholeFile(const char* path, std::vector<std::uint8_t>& out) {
-    out.clear();
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = size > 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<std::size_t>(size));
-        ok = std::fread(out.data(), 1, out.size(), file) == out.size();
-    }
-    std::fclose(file);
-    if (!ok) out.clear();
-    return ok;
-}
-
 std::size_t readImage(void* destination, std::size_t size, std::size_t count, void* data) {
     auto& image = *static_cast<MemoryImage*>(data);
     if (count != 0 && size > std::numeric_limits<std::size_t>::max() / count) {

@@ -11,9 +11,6 @@ struct MemoryImage {
     std::int64_t position = 0;
 };
 
-// Reads the whole file; false when it is missing or empty.
-bool readWholeFile(const char* path, std::vector<std::uint8_t>& out);
-
 // The four file operations over an image. Reading copies what is left, up to the request;
 // seeking outside the image puts the position at its end.
 std::size_t readImage(void* destination, std::size_t size, std::size_t count, void* image);

@@ -2,12 +2,11 @@
 
 #include "engine/audio/OggPages.h"
 #include "engine/audio/VorbisHeaders.h"
+#include "engine/system/FileBytes.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <type_traits>
 #include <vector>
 #include <vorbis/vorbisfile.h>
@@ -43,8 +42,7 @@ bool isSafeSource(const OggSource& source) {
 }
 
 bool isSafeFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return isSafeToDecode({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    return isSafeToDecode(readFileBytes(path));
 }
 
 } // namespace

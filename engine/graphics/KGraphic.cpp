@@ -7,6 +7,7 @@
 #include "engine/graphics/TextureKind.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
+#include "engine/system/FileBytes.h"
 #include "engine/system/MessageBox.h"
 
 #include <algorithm>
@@ -97,12 +98,18 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     freePicture();
     const auto type = path ? typeFromPath(path) : std::nullopt;
     if (!type) return false;
+    const std::vector<std::uint8_t> file = readFileBytes(path);
+    // Without a display a picture is only its size, which its header gives.
+    if (platform::headless()) {
+        const auto extent = readPictureExtent(file, *type);
+        width_ = extent ? static_cast<float>(extent->width) : 0;
+        height_ = extent ? static_cast<float>(extent->height) : 0;
+        return true;
+    }
     platform::DecodedImage image;
-    decodePicture(path, *type, image); // a failure leaves a 0 x 0 image
+    decodePicture(file, *type, image); // a failure leaves a 0 x 0 image
     width_ = static_cast<float>(static_cast<std::uint16_t>(image.width));
     height_ = static_cast<float>(static_cast<std::uint16_t>(image.height));
-    // Without a display a picture is only its size.
-    if (platform::headless()) return true;
 
     sprites::flush();
     glLoadIdentity();

@@ -1,9 +1,8 @@
 #include "engine/graphics/PictureDecoding.h"
 
 #include "engine/graphics/ImageHeader.h"
+#include "engine/system/FileBytes.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 using platform::DecodedImage;
@@ -11,19 +10,18 @@ using platform::ImageType;
 
 namespace {
 
-std::vector<std::uint8_t> readWholeFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool decodeAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
+// The header's size as `type`, when it is one a picture may have.
+std::optional<ImageExtent> acceptedExtent(std::span<const std::uint8_t> file, ImageType type) {
     const auto extent = readImageExtent(file, type);
     if (!extent || extent->width <= 0 || extent->height <= 0 ||
         extent->width > platform::kMaxImageSide || extent->height > platform::kMaxImageSide) {
-        return false;
+        return std::nullopt;
     }
-    return platform::decodeImageAs(file, type, image);
+    return extent;
+}
+
+bool decodeAs(std::span<const std::uint8_t> file, ImageType type, DecodedImage& image) {
+    return acceptedExtent(file, type) && platform::decodeImageAs(file, type, image);
 }
 
 } // namespace
@@ -36,5 +34,12 @@ bool decodePicture(std::span<const std::uint8_t> file, ImageType type, DecodedIm
 }
 
 bool decodePicture(const char* path, ImageType type, DecodedImage& image) {
-    return decodePicture(readWholeFile(path), type, image);
+    return decodePicture(readFileBytes(path), type, image);
+}
+
+std::optional<ImageExtent> readPictureExtent(std::span<const std::uint8_t> file, ImageType type) {
+    if (const auto extent = acceptedExtent(file, type)) return extent;
+    const auto announced = recogniseImageType(file);
+    if (!announced || *announced == type) return std::nullopt;
+    return acceptedExtent(file, *announced);
 }

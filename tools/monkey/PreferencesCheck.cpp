@@ -1,5 +1,6 @@
 #include "tools/monkey/PreferencesCheck.h"
 
+#include "engine/system/FileBytes.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Preferences.h"
@@ -7,14 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace {
-
-std::vector<unsigned char> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::int32_t bestScore(const std::vector<unsigned char>& bytes, std::size_t i) {
     std::uint32_t value = 0;
@@ -28,7 +23,7 @@ std::int32_t bestScore(const std::vector<unsigned char>& bytes, std::size_t i) {
 std::vector<unsigned char> recordBytes() {
     const std::string draft = makeUserPath(kPreferencesFile) + ".monkey";
     if (!writePreferencesDraft(draft.c_str())) return {};
-    std::vector<unsigned char> bytes = readBytes(draft);
+    std::vector<unsigned char> bytes = readFileBytes(draft.c_str());
     std::remove(draft.c_str());
     return bytes;
 }
@@ -39,7 +34,7 @@ SavedPreferences readSavedPreferences() {
     const std::string path = makeUserPath(kPreferencesFile);
     SavedPreferences saved;
     saved.exists = std::ifstream(path).good();
-    if (saved.exists) saved.bytes = readBytes(path);
+    if (saved.exists) saved.bytes = readFileBytes(path.c_str());
     return saved;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/ImageHeader.h"
 #include "engine/graphics/PictureDecoding.h"
+#include "engine/system/FileBytes.h"
 #include "tests/engine/graphics/TestPictures.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,7 @@ std::string fixture(const char* name) {
 }
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readFileBytes(path.c_str());
 }
 
 struct Lossless {
@@ -58,6 +57,11 @@ TEST_P(LosslessDecodeTest, DecodesTheEncodersPixelsExactly) {
     ASSERT_EQ(image.width, kPatternWidth);
     ASSERT_EQ(image.height, kPatternHeight);
     EXPECT_EQ(image.hasAlpha, c.hasAlpha);
+    // Without a display only the header is read, for the same size.
+    const auto extent = readPictureExtent(readFile(fixture(c.file)), c.type);
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(extent->width, kPatternWidth);
+    EXPECT_EQ(extent->height, kPatternHeight);
     const int channels = c.hasAlpha ? 4 : 3;
     for (int y = 0; y < kPatternHeight; ++y) {
         for (int x = 0; x < kPatternWidth; ++x) {
@@ -98,6 +102,9 @@ TEST(ImageDecoderTest, WrongTypeIsRetriedByContents) {
     ASSERT_TRUE(decodePicture(fixture("pattern.png").c_str(), ImageType::targa, image));
     EXPECT_EQ(image.width, kPatternWidth);
     EXPECT_TRUE(image.hasAlpha);
+    const auto extent = readPictureExtent(readFile(fixture("pattern.png")), ImageType::targa);
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(extent->width, kPatternWidth);
 }
 
 class ScratchFile : public testing::Test {
@@ -111,6 +118,9 @@ protected:
 };
 
 TEST_F(ScratchFile, MissingShortAndCorruptFilesFail) {
+    // A missing file and a folder have no bytes.
+    EXPECT_TRUE(readFile("/nonexistent/picture.tga").empty());
+    EXPECT_TRUE(readFile(fixture("")).empty());
     DecodedImage image;
     EXPECT_FALSE(decodePicture("/nonexistent/picture.tga", ImageType::targa, image));
     write({0, 0, 2});
@@ -131,11 +141,13 @@ TEST_F(ScratchFile, AbsurdSizesAreRefusedBeforeDecoding) {
     write(targa);
     DecodedImage image;
     EXPECT_FALSE(decodePicture(path_.c_str(), ImageType::targa, image));
+    EXPECT_FALSE(readPictureExtent(targa, ImageType::targa));
 
     std::vector<std::uint8_t> png = readFile(fixture("pattern.png"));
     for (int i = 16; i < 24; ++i) png[i] = i % 4 < 2 ? 0 : 0xFF; // IHDR size 65535 x 65535
     write(png);
     EXPECT_FALSE(decodePicture(path_.c_str(), ImageType::png, image));
+    EXPECT_FALSE(readPictureExtent(png, ImageType::png));
 }
 
 constexpr std::array kAllTypes = {ImageType::targa, ImageType::jpeg, ImageType::bitmap,
