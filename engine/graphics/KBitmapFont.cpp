@@ -51,6 +51,7 @@ int KBitmapFont::getTextWidth(const char* text, int spacing) const {
 }
 
 void KBitmapFont::drawCentered(const char* text, int x1, int x2, int y, int spacing) {
+    if (platform::headless()) return; // nothing to measure for
     const int width = getTextWidth(text, spacing);
     if (width > 0) drawText(text, x1 + (x2 - x1 - width) / 2, y, spacing);
 }

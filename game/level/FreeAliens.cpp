@@ -102,17 +102,6 @@ void releaseLayers(bool wipe) {
     }
 }
 
-AlienRecord* findLayerSlot(const std::function<bool(const AlienRecord&)>& matches) {
-    LevelFile& level = levelState.levelFile;
-    for (int j = 0; j < kAliensPerLayer; ++j) {
-        for (int i = 0; i < level.layerCount(); ++i) {
-            AlienRecord* alien = level.alien(i, j);
-            if (matches(*alien)) return alien;
-        }
-    }
-    return nullptr;
-}
-
 AlienRecord* findFreeAlienOfKind(int kind) {
     for (AlienRecord& alien : waves.freeAliens.aliens) {
         if (alien.active != 0 && alien.kind == kind) return &alien;

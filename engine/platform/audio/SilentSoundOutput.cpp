@@ -2,8 +2,6 @@
 #include "engine/platform/audio/SoundMixer.h"
 #include "engine/platform/audio/SoundOutputs.h"
 
-#include <algorithm>
-
 namespace platform {
 namespace {
 
@@ -27,13 +25,7 @@ void closeSilentOutput() {
 
 void advanceSilentSound(std::uint32_t milliseconds) {
     if (!silent) return;
-    static std::int16_t discarded[2 * kSilentRate / 10];
-    const int frames = static_cast<int>(kSilentRate * milliseconds / 1000);
-    for (int done = 0; done < frames;) {
-        const int chunk = std::min(frames - done, static_cast<int>(kSilentRate / 10));
-        SoundMixer::instance().mix(discarded, chunk);
-        done += chunk;
-    }
+    SoundMixer::instance().skip(static_cast<int>(kSilentRate * milliseconds / 1000));
 }
 
 } // namespace platform

@@ -150,6 +150,33 @@ void SoundBuffer::mixInto(double* mix, int frames, std::uint32_t deviceRate) {
     }
 }
 
+void SoundBuffer::skip(int frames, std::uint32_t deviceRate) {
+    if (frameCount_ == 0) playing_ = false;
+    if (!playing_) return;
+    if (!notifications_.empty()) {
+        // Position marks are raised frame by frame, as in mixing.
+        for (int i = 0; i < frames && playing_; ++i) {
+            rateStep_ += format_.rate;
+            while (rateStep_ >= deviceRate && playing_) {
+                rateStep_ -= deviceRate;
+                advance();
+            }
+        }
+        return;
+    }
+    const std::uint64_t total =
+        rateStep_ + std::uint64_t{format_.rate} * static_cast<std::uint64_t>(frames);
+    const std::uint64_t reached = frame_ + total / deviceRate;
+    if (reached >= frameCount_ && !looping_) {
+        frame_ = 0;
+        rateStep_ = 0;
+        playing_ = false;
+        return;
+    }
+    frame_ = static_cast<std::uint32_t>(reached % frameCount_);
+    rateStep_ = static_cast<std::uint32_t>(total % deviceRate);
+}
+
 void SoundBuffer::advance() {
     const std::uint32_t from = frame_ * format_.blockAlign;
     if (++frame_ >= frameCount_) {

@@ -65,6 +65,8 @@ private:
     SoundBuffer(const SoundFormat& format, std::uint32_t bytes);
     // Adds `frames` stereo frames at the device rate to `mix`; device lock held.
     void mixInto(double* mix, int frames, std::uint32_t deviceRate);
+    // Moves on as mixInto does, without mixing: for a device nobody hears. Device lock held.
+    void skip(int frames, std::uint32_t deviceRate);
     std::int32_t sampleAt(std::uint32_t frame, int channel) const;
     void advance();
     void notifyCrossings(std::uint32_t from, std::uint32_t to) const;

@@ -67,4 +67,8 @@ void SoundMixer::mix(std::int16_t* out, int frames) {
     }
 }
 
+void SoundMixer::skip(int frames) {
+    for (SoundBuffer* buffer : buffers_) buffer->skip(frames, rate_);
+}
+
 } // namespace platform

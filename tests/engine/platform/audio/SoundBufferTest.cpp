@@ -3,6 +3,7 @@
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/audio/SoundEvent.h"
 #include "engine/platform/audio/SoundLimiter.h"
+#include "engine/platform/audio/SoundMixer.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <cstdlib>
@@ -132,6 +133,40 @@ TEST_F(SoundBufferTest, ConvertsRatesByInterpolatingOrSkippingFrames) {
     auto fast = bufferOf({1, 1, 16000, 2, 16}, {10, 20, 30, 40});
     fast->play(false);
     EXPECT_EQ(mixFrames(3), (std::vector<std::int16_t>{10, 10, 30, 30, 0, 0}));
+}
+
+// A device nobody hears moves the buffers on without mixing; they must end, wrap and stand
+// where mixing would have left them.
+TEST_F(SoundBufferTest, SkippingMovesOnAsMixingDoes) {
+    struct Case {
+        std::uint32_t rate;
+        bool looping;
+        int frames; // device frames, in two steps: the remainder toward a frame carries over
+    };
+    const Case cases[] = {{8000, false, 6}, {8000, false, 7},  {11025, false, 5},
+                          {22050, true, 9}, {44100, true, 23}, {4000, false, 13},
+                          {4000, true, 13}, {16000, true, 40}, {11025, true, 1}};
+    const std::vector<std::int16_t> samples = {1, 2, 3, 4, 5, 6, 7};
+    for (const Case& c : cases) {
+        const SoundFormat format{1, 1, c.rate, 2, 16};
+        auto mixed = bufferOf(format, samples);
+        mixed->play(c.looping);
+        mixFrames(c.frames / 2);
+        mixFrames(c.frames - c.frames / 2);
+        const bool mixedPlays = mixed->isPlaying();
+        const std::uint32_t mixedAt = mixed->position();
+        mixed.reset();
+
+        auto skipped = bufferOf(format, samples);
+        skipped->play(c.looping);
+        {
+            platform::SoundLock lock;
+            platform::SoundMixer::instance().skip(c.frames / 2);
+            platform::SoundMixer::instance().skip(c.frames - c.frames / 2);
+        }
+        EXPECT_EQ(skipped->isPlaying(), mixedPlays) << c.rate << " " << c.frames;
+        EXPECT_EQ(skipped->position(), mixedAt) << c.rate << " " << c.frames;
+    }
 }
 
 TEST_F(SoundBufferTest, RaisesMarksWhenThePositionCrossesThem) {
