@@ -129,6 +129,9 @@ protected:
         const std::string next =
             folder.writeLevel("next.lvl", "level\n" + std::string(kHoldingLayer));
         folder.writeLevelList(1, 1, "L1=data\\levels\\wave.lvl\nL2=" + next + "\n");
+        // A level seeds the random numbers from the clock: a clock of the test's own plays
+        // the same game each run.
+        seams::setClock([] { return 1000u; }, [](std::uint32_t) {});
     }
     // Frames until the level changes; 0 when it has not within `limit`.
     static int framesToNextLevel(int limit) {
