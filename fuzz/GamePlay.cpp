@@ -16,6 +16,7 @@
 #include "game/level/WaveState.h"
 #include "game/ship/PlayerShip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,15 +76,14 @@ fs::path makeFolder(PlayedContent content) {
     return root;
 }
 
-// Once per process: the headless back end, the seams that stand in for a person and a
-// clock, the program folder and the sound bank.
-void prepareProcess(PlayedContent content) {
-    static const bool prepared = [content] {
+// Once per process: the headless back end, the seams that stand in for a person, and the
+// sound bank.
+void prepareProcess() {
+    static const bool prepared = [] {
         silenceMessageBoxes();
         platform::chooseBackend(platform::Backend::headless);
         seams::setPacingEnabled(false);
         seams::setAlwaysForeground(true);
-        setProgramFolder(playFolder(content).c_str());
         loadSoundBank();
         return true;
     }();
@@ -143,15 +143,8 @@ private:
     int framesLeft_ = 0;
 };
 
-} // namespace
-
-const std::string& playFolder(PlayedContent content) {
-    static const std::string folder = makeFolder(content).string();
-    return folder;
-}
-
-void playFuzzedGame(PlayedContent content, std::span<const std::uint8_t> script) {
-    prepareProcess(content);
+void playGameOn(std::span<const std::uint8_t> script) {
+    prepareProcess();
     resetProgramState();
     theApp.preferences.scene = 1;
     theApp.preferences.difficulty = 1;
@@ -167,13 +160,7 @@ void playFuzzedGame(PlayedContent content, std::span<const std::uint8_t> script)
     std::uint32_t now = 1000;
     int frames = 0;
     seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
-    // A wait inside a screen lets go of every key and button, as a person would.
-    seams::setClock([&] { return now; },
-                    [&](std::uint32_t ms) {
-                        now += ms;
-                        input.keysHeld.clear();
-                        input.mouseButton = false;
-                    });
+    seams::setWaitingClock(now, input);
     auto display = std::make_unique<KDisplay>();
     theDisplay = display.get();
     seams::setFrameHook([&] {
@@ -191,4 +178,19 @@ void playFuzzedGame(PlayedContent content, std::span<const std::uint8_t> script)
     resetProgramState();
     for (KamikazePath& path : levelState.kamikaze.paths) releasePath(path);
     levelState.kamikaze.count = 0;
+}
+
+} // namespace
+
+void playFuzzInput(PlayedContent content, std::span<const std::uint8_t> input) {
+    static const fs::path folder = makeFolder(content);
+    const bool level = content == PlayedContent::level;
+    const std::size_t fileBytes = std::min(input.size(), level ? kLevelFileSize : kLayerSize);
+    const fs::path file = level ? folder / "data" / "levels" / "fuzz.lvl"
+                                : folder / "data" / "kamikaze" / "kami0.spl";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(input.data()),
+               static_cast<std::streamsize>(fileBytes));
+    setProgramFolder(folder.c_str());
+    playGameOn(input.subspan(fileBytes));
 }

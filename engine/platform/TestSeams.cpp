@@ -46,6 +46,14 @@ void setClock(std::function<std::uint32_t()> now, std::function<void(std::uint32
     seams().clockNow = std::move(now);
     seams().clockSleep = std::move(sleep);
 }
+void setWaitingClock(std::uint32_t& now, ScriptedInput& input) {
+    setClock([&now] { return now; },
+             [&now, &input](std::uint32_t ms) {
+                 now += ms;
+                 input.keysHeld.clear();
+                 input.mouseButton = false;
+             });
+}
 void setAlwaysForeground(bool on) {
     seams().alwaysForeground = on;
 }

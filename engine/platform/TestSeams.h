@@ -55,6 +55,9 @@ struct ScriptedInput {
 // Replaces the devices: every input query reads `source()`, and pointer moves and visibility
 // are written back to the state it returns. A test steps it per frame from the frame hook.
 void setInputSource(std::function<ScriptedInput&()> source);
+// The clock reads `now`; a wait inside a screen moves it on and lets go of every key and button
+// of `input`, as a person would. Both must outlive the seam.
+void setWaitingClock(std::uint32_t& now, ScriptedInput& input);
 // A script of one state per frame: frames[k] is what input reports after k flips; once the
 // script has run out, nothing is held.
 void setInputScript(std::vector<ScriptedInput> frames);

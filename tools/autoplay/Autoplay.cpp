@@ -131,13 +131,7 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     seams::setMessageBoxSink([&](const std::string& caption, const std::string& text) {
         progress << "message box: " << caption << ": " << text << "\n";
     });
-    // A wait inside a screen lets go of every key and button, as a person would.
-    seams::setClock([&] { return now; },
-                    [&](std::uint32_t ms) {
-                        now += ms;
-                        input.keysHeld.clear();
-                        input.mouseButton = false;
-                    });
+    seams::setWaitingClock(now, input);
     seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
     std::unique_ptr<SoundRecorder> recorder;
     if (!options.soundFile.empty()) {

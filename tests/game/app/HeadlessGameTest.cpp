@@ -96,12 +96,7 @@ std::vector<std::string> playThrough(platform::Backend backend, const ScenarioFo
         int frame = 0;
         std::vector<std::int16_t> mixed(2 * 112);
         seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
-        seams::setClock([&] { return now; },
-                        [&](std::uint32_t ms) {
-                            now += ms;
-                            input.keysHeld.clear();
-                            input.mouseButton = false;
-                        });
+        seams::setWaitingClock(now, input);
         seams::setFrameHook([&] {
             ++frame;
             now += 14;
