@@ -141,12 +141,16 @@ void SoundBuffer::mixInto(double* mix, int frames, std::uint32_t deviceRate) {
             const double from = sampleAt(frame_, source);
             mix[2 * i + channel] += (from + (sampleAt(next, source) - from) * t) * gain_;
         }
-        // Whole-number stepping: each device frame moves the source on by rate/deviceRate.
-        rateStep_ += format_.rate;
-        while (rateStep_ >= deviceRate && playing_) {
-            rateStep_ -= deviceRate;
-            advance();
-        }
+        stepFrame(deviceRate);
+    }
+}
+
+void SoundBuffer::stepFrame(std::uint32_t deviceRate) {
+    // Whole-number stepping: each device frame moves the source on by rate/deviceRate.
+    rateStep_ += format_.rate;
+    while (rateStep_ >= deviceRate && playing_) {
+        rateStep_ -= deviceRate;
+        advance();
     }
 }
 
@@ -155,13 +159,7 @@ void SoundBuffer::skip(int frames, std::uint32_t deviceRate) {
     if (!playing_) return;
     if (!notifications_.empty()) {
         // Position marks are raised frame by frame, as in mixing.
-        for (int i = 0; i < frames && playing_; ++i) {
-            rateStep_ += format_.rate;
-            while (rateStep_ >= deviceRate && playing_) {
-                rateStep_ -= deviceRate;
-                advance();
-            }
-        }
+        for (int i = 0; i < frames && playing_; ++i) stepFrame(deviceRate);
         return;
     }
     const std::uint64_t total =

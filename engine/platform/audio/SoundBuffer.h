@@ -68,6 +68,8 @@ private:
     // Moves on as mixInto does, without mixing: for a device nobody hears. Device lock held.
     void skip(int frames, std::uint32_t deviceRate);
     std::int32_t sampleAt(std::uint32_t frame, int channel) const;
+    // One device frame on.
+    void stepFrame(std::uint32_t deviceRate);
     void advance();
     void notifyCrossings(std::uint32_t from, std::uint32_t to) const;
 

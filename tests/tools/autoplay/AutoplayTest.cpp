@@ -101,7 +101,8 @@ TEST_F(AutoplayTest, RecordsTheSoundWholeOrWithoutTheMusicOrTheEffects) {
         std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
         std::filesystem::remove(options.soundFile);
         const long frames = result.levels[0].frames;
-        EXPECT_NEAR(static_cast<double>(bytes.size()) / 4, frames * 617.4, 617 * 4);
+        EXPECT_NEAR(static_cast<double>(bytes.size()) / 4, static_cast<double>(frames) * 617.4,
+                    617 * 4);
         sounds.emplace_back(bytes.size() / 2);
         std::memcpy(sounds.back().data(), bytes.data(), bytes.size());
     }
