@@ -3,6 +3,7 @@
 #include "engine/input/KControls.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/PlayKeys.h"
 #include "game/app/ScreenInput.h"
@@ -12,7 +13,6 @@
 #include "game/ship/PlayerShip.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,8 +22,8 @@ constexpr std::uint8_t kKeyT = 44;
 // T: a praise word at a random point every frame it is held.
 void testKeys() {
     if (KControls::isKeyDown(kKeyT)) {
-        const int y = std::rand() % 600;
-        const int x = std::rand() % 800;
+        const int y = gameRandom() % 600;
+        const int x = gameRandom() % 800;
         game.fx->spawnPraise(static_cast<float>(x), static_cast<float>(y));
     }
     if (isActionHeld(PlayAction::pause)) pauseGame();
@@ -34,8 +34,8 @@ void testKeys() {
 void drawShakenBackground() {
     if (game.shakeFrames > 0) {
         game.shakeFrames -= 1;
-        const int dx = std::rand() % 8 - 4;
-        const int dy = std::rand() % 8 - 4;
+        const int dx = gameRandom() % 8 - 4;
+        const int dy = gameRandom() % 8 - 4;
         KGraphic::setView(static_cast<float>(dx), static_cast<float>(dy), 0, 1, false);
     } else {
         KGraphic::resetView();

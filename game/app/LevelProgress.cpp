@@ -2,6 +2,7 @@
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/LevelLists.h"
 #include "game/app/Music.h"
@@ -10,7 +11,6 @@
 #include "game/ship/PlayerShip.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -80,7 +80,7 @@ bool loadLevel(int n) {
     clampScene();
     if (game.gameComplete) return false;
     carryOverAliens();
-    std::srand(getMilliseconds());
+    seedGameRandom(getMilliseconds());
     openLevelList();
     char value[KIniFile::kPathSize];
     if (!readString('L', n, value)) {

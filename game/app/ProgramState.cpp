@@ -2,6 +2,7 @@
 
 #include "engine/audio/KSample.h"
 #include "game/app/AppState.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
 #include "game/app/SoundBank.h"
@@ -17,6 +18,7 @@ void resetProgramState() {
     shipState = ShipState{};
     fxState = FxState{};
     levelState.levelFile.clear();
+    seedGameRandom(1);
     stopMusic();
     quietSoundBank();
     KSample::setMasterVolumes(100, 100);

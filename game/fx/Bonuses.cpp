@@ -1,5 +1,6 @@
 // Falling bonuses: dropped by the visitor aliens, picked up by the ship (not the twin), each
 // with its own effect.
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -7,7 +8,6 @@
 #include "game/level/LevelRecords.h"
 #include "game/level/WaveRuntime.h"
 
-#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -38,8 +38,8 @@ void smartBomb(FxManager& fx) {
     playSound(sounds.snakeDead);
     for (int i = 0; i < 51; ++i) {
         for (const int kind : {22, 23}) {
-            const float y = static_cast<float>(std::rand() % 600);
-            const float x = static_cast<float>(std::rand() % 800);
+            const float y = static_cast<float>(gameRandom() % 600);
+            const float x = static_cast<float>(gameRandom() % 800);
             fx.spawnParticle(x, y, kind);
         }
     }
@@ -109,7 +109,7 @@ void FxManager::dropBonus(const AlienRecord* alien) {
     bonus->life = 1;
     bonus->x = alien->x;
     bonus->y = alien->y;
-    bonus->type = kBonusDropTable[std::rand() % static_cast<int>(std::size(kBonusDropTable))];
+    bonus->type = kBonusDropTable[gameRandom() % static_cast<int>(std::size(kBonusDropTable))];
 }
 
 void FxManager::updateBonuses() {

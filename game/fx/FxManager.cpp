@@ -3,10 +3,10 @@
 
 #include "engine/graphics/GlyphTables.h"
 #include "engine/system/Paths.h"
+#include "game/app/GameRandom.h"
 #include "game/fx/FxSupport.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -95,19 +95,19 @@ void FxManager::spawnParticle(float px, float py, int kind) {
     particle->x = px;
     particle->y = py;
     particle->fadeStep = 0.1f;
-    particle->vx = static_cast<float>(std::rand() % 100 - 50) / 20;
-    particle->vy = static_cast<float>(std::rand() % 100 - 50) / 20;
+    particle->vx = static_cast<float>(gameRandom() % 100 - 50) / 20;
+    particle->vy = static_cast<float>(gameRandom() % 100 - 50) / 20;
     particle->zoom = 1;
     particle->life = 1;
-    particle->decay = static_cast<float>(std::rand() % 200) / 10000 + 0.015f;
-    particle->angle = static_cast<float>(std::rand() % 360);
+    particle->decay = static_cast<float>(gameRandom() % 200) / 10000 + 0.015f;
+    particle->angle = static_cast<float>(gameRandom() % 360);
 }
 
 void FxManager::spawnSpark(float px, float py, float, float) {
     Spark* spark = firstDead(sparks);
     if (!spark) return;
-    spark->x = px + static_cast<float>(std::rand() % 6 - 3);
-    spark->y = py + static_cast<float>(std::rand() % 6 - 3);
+    spark->x = px + static_cast<float>(gameRandom() % 6 - 3);
+    spark->y = py + static_cast<float>(gameRandom() % 6 - 3);
     spark->life = 0.6f;
 }
 

@@ -1,10 +1,10 @@
 // The praise words over a wiped-out wave: invisible at first, then fading out, paying score
 // and energy every frame they live.
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/fx/FxManager.h"
 #include "game/fx/FxSupport.h"
 
-#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -24,7 +24,7 @@ void FxManager::spawnPraise(float px, float py) {
     if (!word) return;
     word->x = px;
     word->y = py;
-    word->wordIndex = std::rand() % kPraiseCount;
+    word->wordIndex = gameRandom() % kPraiseCount;
     word->life = 1;
 }
 

@@ -1,5 +1,6 @@
 // What the aliens draw for their guns: flickering flames, the charging cannon, the lasers that
 // burn the ship directly, and the shadows of the eggs.
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -7,7 +8,6 @@
 #include "game/level/LevelRecords.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -29,8 +29,8 @@ Flicker flicker(float size) {
     if (size > kMaxFlameSize) size = kMaxFlameSize;
     int range = static_cast<int>(size * 80);
     if (range < 1) range = 1;
-    const float strength = static_cast<float>(std::rand() % 40) / 100 + 0.6f;
-    const int r = std::rand() % range;
+    const float strength = static_cast<float>(gameRandom() % 40) / 100 + 0.6f;
+    const int r = gameRandom() % range;
     return {strength, static_cast<float>(r) / 100 + 0.2f};
 }
 
@@ -68,16 +68,16 @@ void FxManager::fireCannon(AlienRecord* alien, float px, float py, float final) 
     spawnEnemyShot(px - 8, py - 15, 1.5f, v, 12);
     spawnEnemyShot(px - 8, py - 15, -1.5f, v, 12);
     playUnlessPlaying(sounds.oeuf);
-    const float eggY = alien->y + 60 + static_cast<float>(std::rand() % 30);
-    const float eggX = alien->x + 30 + static_cast<float>(std::rand() % 30);
+    const float eggY = alien->y + 60 + static_cast<float>(gameRandom() % 30);
+    const float eggX = alien->x + 30 + static_cast<float>(gameRandom() % 30);
     spawnEnemyShot(eggX, eggY, 0, 0, 8);
     if (final != 1) return;
     // The last cannon of the volley ends the attack: the alien turns back and sweeps home.
     alien->power = 0;
     alien->heading = 540;
     alien->fade = 1;
-    alien->homeX = static_cast<float>(std::rand() % 660);
-    alien->homeY = static_cast<float>(std::rand() % 150);
+    alien->homeX = static_cast<float>(gameRandom() % 660);
+    alien->homeY = static_cast<float>(gameRandom() % 150);
     alien->stateTime = 0;
     alien->originX = alien->x;
     alien->originY = alien->y;

@@ -1,5 +1,6 @@
 // The worms: long creatures that swim down the screen along a wobbling curve, laying eggs
 // where they enter and spitting while their mouth is open.
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -7,7 +8,6 @@
 #include "game/level/Bezier.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kLowestSpitModulus = 10;
 
 // Curve ends on the playfield: too far left comes in at random, too far right moves in.
 float keepOnPlayfield(float x) {
-    if (x <= 20) return static_cast<float>(std::rand() % 150 + 20);
+    if (x <= 20) return static_cast<float>(gameRandom() % 150 + 20);
     if (x >= 800) return x - 150;
     return x;
 }
@@ -51,11 +51,11 @@ void drawRearAndBody(KGraphic* sheet, const Worm& worm, int last, bool shadow) {
 
 void spit(FxManager& fx, const Worm& worm, int last) {
     playSound(sounds.laserGunTiny2);
-    const float vx = static_cast<float>(std::rand() % 100 - 50) / 22;
+    const float vx = static_cast<float>(gameRandom() % 100 - 50) / 22;
     fx.spawnEnemyShot(worm.segmentX[last] + 20, worm.segmentY[last] + 30, vx, 2.2f, 2);
 }
 
-// rand() % (divisor / 10) must never see 0 or less: a level without a D key reads as 0.
+// gameRandom() % (divisor / 10) must never see 0 or less: a level without a D key reads as 0.
 int spitModulus() {
     const int modulus = game.enemyFireDivisor / 10;
     return modulus < 1 ? kLowestSpitModulus : modulus;
@@ -67,8 +67,8 @@ void layEggs(FxManager& fx, const CurvePoint& point) {
     playSound(sounds.oeuf);
     if (point.y >= 450) return;
     for (int i = 0; i < 6; ++i) {
-        const float ey = point.y + static_cast<float>(std::rand() % 30);
-        const float ex = point.x + static_cast<float>(std::rand() % 30);
+        const float ey = point.y + static_cast<float>(gameRandom() % 30);
+        const float ex = point.x + static_cast<float>(gameRandom() % 30);
         fx.spawnEnemyShot(ex, ey, 0, 0, 8);
     }
 }
@@ -89,7 +89,7 @@ void drawWorm(FxManager& fx, Worm& worm, int last) {
     worm.mouthTimer += 4;
     if (worm.mouthTimer < kMouthOpenTime) {
         drawSegment(sheet, worm, last, kWormMouthOpen);
-        if (std::rand() % spitModulus() == 1) spit(fx, worm, last);
+        if (gameRandom() % spitModulus() == 1) spit(fx, worm, last);
     } else {
         drawSegment(sheet, worm, last, kWormMouthShut);
     }
@@ -108,17 +108,17 @@ void FxManager::spawnWorm() {
     if (!worm) return;
     worm->mouthTimer = 0;
     worm->active = true;
-    worm->length = static_cast<float>(std::rand() % 10) / 100 + 0.35f;
+    worm->length = static_cast<float>(gameRandom() % 10) / 100 + 0.35f;
     worm->tailT = 0;
     worm->headT = 0;
     worm->phase = 0;
-    worm->wobbleStep = static_cast<float>(std::rand() % 25) / 100 + 0.1f;
-    worm->p0 = {static_cast<float>(std::rand() % 800), -400};
-    worm->p1.x = keepOnPlayfield(worm->p0.x + static_cast<float>(std::rand() % 300 - 150));
+    worm->wobbleStep = static_cast<float>(gameRandom() % 25) / 100 + 0.1f;
+    worm->p0 = {static_cast<float>(gameRandom() % 800), -400};
+    worm->p1.x = keepOnPlayfield(worm->p0.x + static_cast<float>(gameRandom() % 300 - 150));
     worm->p1.y = 150;
     // On dry ground the worm heads for the ship.
     const float endX =
-        dryGround() && game.ship ? game.ship->x : static_cast<float>(std::rand() % 800);
+        dryGround() && game.ship ? game.ship->x : static_cast<float>(gameRandom() % 800);
     worm->p2 = {keepOnPlayfield(endX), 620};
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/AlienParts.h"
 
 #include "engine/audio/KSample.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/level/AlienBehaviour.h"
 #include "game/level/LayerPath.h"
@@ -8,17 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 int randomBelow(int n) {
-    return std::rand() % (n < 1 ? 1 : n);
+    return gameRandom() % (n < 1 ? 1 : n);
 }
 
 int randomPlace(float span, float width) {
     const float room = span - width;
-    // Beyond the range of an int (or not a number) the place cannot be wider than rand().
+    // Beyond the range of an int (or not a number) the place cannot be wider than gameRandom().
     if (!(room >= 1.0f)) return randomBelow(1);
-    if (room >= static_cast<float>(RAND_MAX)) return std::rand();
+    if (room >= static_cast<float>(kGameRandomMax)) return gameRandom();
     return randomBelow(static_cast<int>(room));
 }
 
@@ -43,5 +43,5 @@ void returnToFormation(AlienRecord& alien) {
 
 void sendToFormation(AlienRecord& alien) {
     returnToFormation(alien);
-    alien.diveDelay = std::rand() % 20 + 30;
+    alien.diveDelay = gameRandom() % 20 + 30;
 }

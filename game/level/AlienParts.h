@@ -6,10 +6,10 @@
 
 class KSample;
 
-// rand() % n, with n below 1 taken as 1: the number is drawn in every case, so the draws
+// gameRandom() % n, with n below 1 taken as 1: the number is drawn in every case, so the draws
 // after it keep their order, and a short span never divides by zero.
 int randomBelow(int n);
-// rand() % (span - width), the difference truncated: a new formation place for any width.
+// gameRandom() % (span - width), the difference truncated: a new formation place for any width.
 int randomPlace(float span, float width);
 
 void playSound(KSample* sample);

@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/level/AlienBehaviour.h"
@@ -26,7 +27,7 @@ constexpr SpawnKind kReinforcement{8, 15, 15, 0};
 constexpr SpawnKind kSmallAimer{3, 11, 11, 3};
 constexpr SpawnKind kSecondAimer{17, 27, 27, 50};
 
-// Hatchlings by rand() % (the number the level allows); later levels allow more of the list.
+// Hatchlings by gameRandom() % (the number the level allows); later levels allow more of the list.
 constexpr std::array<SpawnKind, 7> kHatchlings{{
     {4, 12, 12, 0},
     {14, 18, 18, 0},
@@ -71,11 +72,11 @@ void spawnInto(AlienRecord& alien, const SpawnKind& what, float x, float y) {
     alien.hitLeft = alien.hitRight = alien.hitTop = alien.hitBottom = 2;
     alien.x = alien.originX = x;
     alien.y = alien.originY = y;
-    alien.homeX = static_cast<float>(std::rand() % 720 + 45);
-    alien.homeY = static_cast<float>(std::rand() % 180 + 20);
+    alien.homeX = static_cast<float>(gameRandom() % 720 + 45);
+    alien.homeY = static_cast<float>(gameRandom() % 180 + 20);
     alien.moveState = kReturning;
-    alien.heading = static_cast<float>(std::rand() % 360);
-    alien.diveDelay = std::rand() % 20 + 30;
+    alien.heading = static_cast<float>(gameRandom() % 360);
+    alien.diveDelay = gameRandom() % 20 + 30;
     alien.stateTime = 0;
     alien.life = static_cast<float>(kindLife(levelState.spriteBank, what.kind));
 }
@@ -102,7 +103,7 @@ AlienRecord* hatchingSlot() {
 }
 
 const SpawnKind& hatchlingKind() {
-    const int choice = std::rand() % hatchlingChoices();
+    const int choice = gameRandom() % hatchlingChoices();
     if (choice == kSecondAimerChoice && game.backgroundNumber == kAimerlessBackground) {
         return kSmallAimer;
     }

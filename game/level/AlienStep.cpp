@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/level/AlienBehaviour.h"
 #include "game/level/AlienParts.h"
@@ -76,8 +77,8 @@ float returnStep(AlienRecord& alien) {
 
 float startDive(AlienRecord& alien) {
     alien.pathPos = 2;
-    alien.diveDelay = std::rand() % 20 + 30;
-    alien.kamikazePath = std::rand() % levelState.kamikaze.count;
+    alien.diveDelay = gameRandom() % 20 + 30;
+    alien.kamikazePath = gameRandom() % levelState.kamikaze.count;
     alien.moveState = kDiving;
     alien.diveCount += 1;
     // From the third dive on the alien comes back to a new place in the formation.
@@ -136,7 +137,7 @@ void endDive(AlienRecord& alien) {
 
 float diveStep(AlienRecord& alien) {
     regainGiantPower(alien);
-    if (alien.kind == 16 && alien.y < 360 && std::rand() % 95 == 45) {
+    if (alien.kind == 16 && alien.y < 360 && gameRandom() % 95 == 45) {
         alien.moveState = kOwnBehaviour;
         alien.heading = alien.drawAngle;
     }

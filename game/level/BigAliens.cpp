@@ -1,5 +1,6 @@
 #include "game/level/BigAliens.h"
 
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -8,7 +9,6 @@
 #include "game/level/WaveState.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -57,7 +57,7 @@ void spray(AlienRecord& alien, float k) {
     waves.sprayTimer = 0;
     const float cx = alien.x + kSprayCentre;
     const float cy = alien.y + kSprayCentre;
-    switch (std::rand() % 5) {
+    switch (gameRandom() % 5) {
     case 0:
         playSound(sounds.eyeGloup);
         radialShot(alien, cx, cy, kSprayRadius, kSprayDivisor, 9);

@@ -1,4 +1,5 @@
 #include "engine/graphics/KGraphic.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -9,11 +10,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
-// Kinds that fire one shot on a plain chance: rand() % (D / share) equal to hit.
+// Kinds that fire one shot on a plain chance: gameRandom() % (D / share) equal to hit.
 struct PlainShot {
     int kind;
     int share;
@@ -73,7 +73,7 @@ void layEgg(const AlienRecord& alien, float spread) {
 }
 
 void eggLayer(const AlienRecord& alien, float spread) {
-    if (isPlaying(sounds.oeuf) || std::rand() % 20 != 1) return;
+    if (isPlaying(sounds.oeuf) || gameRandom() % 20 != 1) return;
     layEgg(alien, spread);
 }
 
@@ -118,7 +118,7 @@ void missileCarrier(const AlienRecord& alien, int share) {
     if (randomBelow(divisor() / share) != 1) return;
     if (alien.moveState == kInFormation) {
         playSound(sounds.missile);
-        const bool left = std::rand() % 2 != 0;
+        const bool left = gameRandom() % 2 != 0;
         shoot(alien.x + (left ? 5.0f : 40.0f), alien.y + 36, 0, 2.9f, 6);
         game.fx->spawnFlash(alien.x + (left ? -20.0f : 15.0f), alien.y + 5, 0, 10);
         return;
@@ -168,7 +168,7 @@ void boltsAndEggs(const AlienRecord& alien, float spread) {
 
 void fireTest(AlienRecord& alien) {
     if (!game.ship || !game.fx || game.ship->captureActive) return;
-    const float spread = static_cast<float>(std::rand() % 100 - 50) / 22;
+    const float spread = static_cast<float>(gameRandom() % 100 - 50) / 22;
     if (const PlainShot* row = plainShotOf(alien.kind)) {
         plainShot(alien, *row, spread);
         return;

@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/level/AlienBehaviour.h"
 #include "game/level/LevelState.h"
@@ -5,8 +6,6 @@
 #include "game/level/WaveState.h"
 #include "game/level/WaveSteps.h"
 #include "game/ship/PlayerShip.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -65,7 +64,7 @@ void carryOver(AlienRecord& alien) {
         alien.stateTime = 0;
         alien.pathPos = 2;
         alien.beamTime = 0;
-        alien.diveDelay = std::rand() % 20 + 30;
+        alien.diveDelay = gameRandom() % 20 + 30;
         alien.originX = alien.x;
         alien.originY = alien.y;
     }

@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -9,7 +10,6 @@
 #include "game/ship/PlayerShip.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -54,7 +54,7 @@ void shoot(float x, float y, float vx, float vy, int type) {
 void sendToNewPlace(AlienRecord& alien) {
     sendToFormation(alien);
     alien.homeX = static_cast<float>(randomPlace(800, alien.width));
-    alien.homeY = static_cast<float>(std::rand() % 100);
+    alien.homeY = static_cast<float>(gameRandom() % 100);
     alien.vy = 0;
 }
 
@@ -93,7 +93,7 @@ void burst(const AlienRecord& alien) {
 
 // At either end it charges down half of the time and otherwise turns back along the top.
 void sweepEnd(AlienRecord& alien, float end, bool reached, float turnSpeed) {
-    const bool charge = std::rand() % 2 == 1;
+    const bool charge = gameRandom() % 2 == 1;
     if (!reached) return;
     alien.x = end;
     if (charge) {
@@ -146,13 +146,13 @@ void leaveThroughBottom(AlienRecord& alien) {
     alien.heading = 300;
     alien.stateTime = 0;
     alien.moveState = kReturning;
-    alien.x = static_cast<float>(std::rand() % 380 + 210);
+    alien.x = static_cast<float>(gameRandom() % 380 + 210);
     alien.y = -200;
     alien.originX = alien.x;
     alien.originY = -200;
-    alien.diveDelay = std::rand() % 20 + 30;
+    alien.diveDelay = gameRandom() % 20 + 30;
     alien.homeX = static_cast<float>(randomPlace(800, alien.width));
-    alien.homeY = static_cast<float>(std::rand() % 100);
+    alien.homeY = static_cast<float>(gameRandom() % 100);
     alien.vy = 0;
 }
 
@@ -211,10 +211,10 @@ void spinAndBounce(AlienRecord& alien) {
 }
 
 void mortarShot(const AlienRecord& alien) {
-    const int v = std::rand() % 60 - 30;
+    const int v = gameRandom() % 60 - 30;
     playSound(sounds.laserGunTiny2);
     shoot(alien.x + 98, alien.y + 5, static_cast<float>(v) / 10,
-          -static_cast<float>(std::rand() % 5 + 2), 10);
+          -static_cast<float>(gameRandom() % 5 + 2), 10);
 }
 
 // One step of 1 toward the target: up while below, then down while above.
@@ -233,14 +233,14 @@ void approach(AlienRecord& alien) {
         alien.vy = -2;
         alien.counter = kToss;
     }
-    if (alien.heading == 0 && std::rand() % 10 == 1) mortarShot(alien);
+    if (alien.heading == 0 && gameRandom() % 10 == 1) mortarShot(alien);
 }
 
 void toss(AlienRecord& alien) {
     alien.y += alien.vy;
     if (alien.y >= 200) alien.counter = kRampage;
     alien.vy = std::min(alien.vy + 0.21f, 5.0f);
-    if (std::rand() % 6 == 1) mortarShot(alien);
+    if (gameRandom() % 6 == 1) mortarShot(alien);
 }
 
 void rampageBounce(AlienRecord& alien) {

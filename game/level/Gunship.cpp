@@ -1,10 +1,9 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/AlienParts.h"
 #include "game/level/BigAliens.h"
 #include "game/level/WaveState.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -24,7 +23,7 @@ void fireColumn(AlienRecord& alien) {
         return;
     }
     if (alien.power <= kColumnPower) return;
-    game.fx->drawLaserColumn(alien.x + 13, alien.y + 40 + static_cast<float>(std::rand() % 20));
+    game.fx->drawLaserColumn(alien.x + 13, alien.y + 40 + static_cast<float>(gameRandom() % 20));
     // The recoil lifts it first, then it sinks under the strain.
     if (alien.power < kSinkPower) {
         alien.y -= 2 - alien.power;

@@ -9,7 +9,7 @@ inline constexpr int kSpriteBankSize = 150;
 inline constexpr int kMaxLevelLength = 1000000;
 inline constexpr int kMaxTrigger = 1000000;
 inline constexpr float kMaxAlienValue = 1000000.0f;
-// Formation places are drawn with rand() % (780 - width), which needs a width below 780.
+// Formation places are drawn with gameRandom() % (780 - width), which needs a width below 780.
 inline constexpr float kMaxAlienWidth = 779.0f;
 
 void mendLevelRecord(LevelFileRecord& level);

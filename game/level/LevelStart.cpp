@@ -1,4 +1,5 @@
 #include "engine/system/MessageBox.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/level/AlienBehaviour.h"
 #include "game/level/LevelState.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -26,7 +26,7 @@ struct KindLook {
     std::int32_t kind;
     std::int32_t firstFrame;
     std::int32_t lastFrame;
-    // Above 0: the first picture is firstFrame + rand() % startSpread, so that a line of
+    // Above 0: the first picture is firstFrame + gameRandom() % startSpread, so that a line of
     // these aliens does not flap in step.
     std::int32_t startSpread;
     std::int32_t frameTicks;
@@ -68,7 +68,7 @@ void applyLook(AlienRecord& alien) {
     alien.firstFrame = look->firstFrame;
     alien.lastFrame = look->lastFrame;
     alien.frame = look->firstFrame;
-    if (look->startSpread > 0) alien.frame += std::rand() % look->startSpread;
+    if (look->startSpread > 0) alien.frame += gameRandom() % look->startSpread;
     alien.frameTicks = look->frameTicks;
     alien.frameTick = look->frameTick;
     if (look->insetsFromFile) return;

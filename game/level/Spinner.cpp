@@ -1,12 +1,11 @@
 #include "game/app/AppState.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
 #include "game/level/AlienParts.h"
 #include "game/level/BigAliens.h"
 #include "game/level/WaveState.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -22,7 +21,7 @@ void spinnerShot(const AlienRecord& alien) {
     constexpr float r = 55;
     if (alien.life > 400 && alien.life < 600) {
         const RadialStart start = radialStart(alien, cx, cy, r);
-        const float vy = -static_cast<float>(std::rand() % 5 + 2);
+        const float vy = -static_cast<float>(gameRandom() % 5 + 2);
         game.fx->spawnEnemyShot(start.x, start.y, start.dx / 30, vy, 10);
         return;
     }
@@ -37,7 +36,7 @@ void spinnerStep(AlienRecord& alien) {
         alien.heading = 180;
         sendToFormation(alien);
         alien.homeX = static_cast<float>(randomPlace(800, alien.width));
-        alien.homeY = static_cast<float>(std::rand() % 250);
+        alien.homeY = static_cast<float>(gameRandom() % 250);
         return;
     }
     alien.heading += 4;

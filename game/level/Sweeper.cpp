@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -7,7 +8,6 @@
 #include "game/level/WaveState.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr float kEggFade = 1.5f;
 // A new place in the upper part of the formation, without a new dive delay.
 void newPlace(AlienRecord& alien) {
     returnToFormation(alien);
-    alien.homeX = static_cast<float>(std::rand() % 660);
-    alien.homeY = static_cast<float>(std::rand() % 150);
+    alien.homeX = static_cast<float>(gameRandom() % 660);
+    alien.homeY = static_cast<float>(gameRandom() % 150);
 }
 
 // One frame of a sweep across the top, dropping mines and firing down; true while it sweeps.
@@ -52,11 +52,11 @@ void endSpin(AlienRecord& alien) {
     alien.power = 0;
     alien.heading = kDown;
     alien.fade = 1;
-    alien.homeX = static_cast<float>(std::rand() % 660);
-    alien.homeY = static_cast<float>(std::rand() % 150);
+    alien.homeX = static_cast<float>(gameRandom() % 660);
+    alien.homeY = static_cast<float>(gameRandom() % 150);
     alien.stateTime = 0;
     // Half the time it stays and charges its cannons instead of moving on.
-    if (std::rand() % 2 == 1) {
+    if (gameRandom() % 2 == 1) {
         alien.moveState = kReturning;
     } else {
         alien.power = kCannonCharge;
@@ -122,8 +122,8 @@ bool eggCycle(AlienRecord& alien) {
 void layEggs(AlienRecord& alien) {
     playSound(sounds.oeuf);
     for (int i = 0; i < 4; ++i) {
-        const float py = alien.y + 60 + static_cast<float>(std::rand() % 30);
-        const float px = alien.x + 30 + static_cast<float>(std::rand() % 30);
+        const float py = alien.y + 60 + static_cast<float>(gameRandom() % 30);
+        const float px = alien.x + 30 + static_cast<float>(gameRandom() % 30);
         game.fx->spawnEnemyShot(px, py, 0, 0, 8);
     }
     alien.stateTime = 1;

@@ -1,6 +1,7 @@
 #include "engine/audio/KSample.h"
 #include "engine/graphics/KGraphic.h"
 #include "game/app/Game.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -11,7 +12,6 @@
 #include "game/ship/PlayerShip.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -60,7 +60,7 @@ public:
 } // namespace
 
 void waveFrame(int titleX) {
-    if (std::rand() % kVisitorChance == 1) randomVisitor();
+    if (gameRandom() % kVisitorChance == 1) randomVisitor();
     waves.aliveCount = 0;
     waves.fireDivisor = frameFireDivisor();
     const HitPass hitPass;

@@ -1,4 +1,5 @@
 #include "engine/system/Paths.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/fx/FxManager.h"
 #include "game/ship/PlayerShip.h"
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -74,7 +74,7 @@ void drawWaterLayer(KGraphic& water, float scrollStep) {
     }
     const float h = std::trunc(water.getHeight());
     if (scrollLayer(shipState.waterOffset, kLayerSpeed * scrollStep, h) &&
-        std::rand() % kWormChance == 1 && game.fx) {
+        gameRandom() % kWormChance == 1 && game.fx) {
         game.fx->spawnWorm();
     }
     tile(water, shipState.waterOffset, false);

@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -6,7 +7,6 @@
 #include "game/ship/PlayerShip.h"
 
 #include <array>
-#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -64,8 +64,8 @@ void spawnAt(const AlienRecord& alien, float dx, float dy, std::initializer_list
 void spawnScattered(const AlienRecord& alien, int count, int first, int second) {
     for (int i = 0; i < count; ++i) {
         for (int kind : {first, second}) {
-            const float dy = static_cast<float>(30 + std::rand() % 50);
-            const float dx = static_cast<float>(30 + std::rand() % 50);
+            const float dy = static_cast<float>(30 + gameRandom() % 50);
+            const float dx = static_cast<float>(30 + gameRandom() % 50);
             particle(alien.x + dx, alien.y + dy, kind);
         }
     }
@@ -101,8 +101,8 @@ void bossExplosion(PlayerShip& ship, const AlienRecord& alien) {
     ship.energy += 0.7f;
     for (int i = 0; i < 51; ++i) {
         for (int kind : {22, 23}) {
-            const float py = static_cast<float>(std::rand() % 600);
-            const float px = static_cast<float>(std::rand() % 800);
+            const float py = static_cast<float>(gameRandom() % 600);
+            const float px = static_cast<float>(gameRandom() % 800);
             particle(px, py, kind);
         }
     }

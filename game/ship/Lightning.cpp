@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -56,8 +57,8 @@ void retract(const PlayerShip& ship, ArcRecord& arc) {
     if (arc.target) arc.target->targeted = 0;
     if (arc.charge > 0) return;
     arc.charge = 0;
-    arc.wanderX = std::rand() % 625 + 5;
-    arc.wanderY = std::rand() % 455 + 5;
+    arc.wanderX = gameRandom() % 625 + 5;
+    arc.wanderY = gameRandom() % 455 + 5;
     arc.endX = ship.x + 10;
     arc.endY = ship.y + 10;
     lockOn(arc);
@@ -69,8 +70,8 @@ void reach(PlayerShip& ship, ArcRecord& arc) {
         arc.charge -= kChargeStep;
         if (arc.charge > 0) return;
         arc.charge = 0;
-        arc.wanderX = std::rand() % 620 + 5;
-        arc.wanderY = std::rand() % 450 + 5;
+        arc.wanderX = gameRandom() % 620 + 5;
+        arc.wanderY = gameRandom() % 450 + 5;
         lockOn(arc);
         return;
     }
@@ -141,9 +142,9 @@ void PlayerShip::initArcs() {
         arc.target = nullptr;
         arc.phase = 0;
         arc.charge = 0;
-        arc.phaseSpeed = (std::rand() % 150 + 2) / 1000.0;
-        arc.wanderX = std::rand() % 620 + 5;
-        arc.wanderY = std::rand() % 450 + 5;
+        arc.phaseSpeed = (gameRandom() % 150 + 2) / 1000.0;
+        arc.wanderX = gameRandom() % 620 + 5;
+        arc.wanderY = gameRandom() % 450 + 5;
     }
 }
 

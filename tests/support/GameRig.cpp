@@ -1,5 +1,6 @@
 #include "tests/support/GameRig.h"
 
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/ProgramState.h"
 #include "game/app/SoundBank.h"
@@ -18,7 +19,7 @@ GameRig::GameRig(unsigned seed) {
     ship_ = std::make_unique<PlayerShip>();
     game.ship = ship_.get();
     clearFreeAliens();
-    std::srand(seed);
+    seedGameRandom(seed);
 }
 
 GameRig::~GameRig() {

@@ -1,6 +1,7 @@
 // Bonuses: the drop table's odds, the pool of ten, the fall, the pickup from the box before
 // the fall, and the eight effects.
 #include "engine/system/Paths.h"
+#include "game/app/GameRandom.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
 #include "tests/game/fx/FxFixture.h"
@@ -44,12 +45,12 @@ TEST_F(BonusTest, ADropFallsFromTheAliensCornerAndAnEleventhIsLost) {
     EXPECT_EQ(alive(fx().bonuses), 10);
     EXPECT_EQ(fx().bonuses[9].x, 120);
     EXPECT_EQ(fx().bonuses[9].y, 80);
-    std::srand(6);
-    const int next = std::rand();
-    std::srand(6);
+    seedGameRandom(6);
+    const int next = gameRandom();
+    seedGameRandom(6);
     const AlienRecord other = visitorAt(500, 50);
     fx().dropBonus(&other);
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(gameRandom(), next);
     for (const Bonus& bonus : fx().bonuses) EXPECT_EQ(bonus.x, 120);
     fx().dropBonus(nullptr);
 }
@@ -150,13 +151,13 @@ TEST_F(BonusTest, ASmartBombFillsTheScreenHurtsEveryAlienAndClearsTheShots) {
     target.pathPos = 10;
     const float life = target.life;
     for (int i = 0; i < 20; ++i) fx().spawnEnemyShot(100, 100, 0, 1, 1);
-    std::srand(2);
-    const int firstY = std::rand() % 600, firstX = std::rand() % 800;
-    std::srand(2);
+    seedGameRandom(2);
+    const int firstY = gameRandom() % 600, firstX = gameRandom() % 800;
+    seedGameRandom(2);
     const AlienRecord alien = visitorAt(ship().x + 10, ship().y + 10);
     fx().dropBonus(&alien);
     fx().bonuses[0].type = 5;
-    std::srand(2);
+    seedGameRandom(2);
     fx().updateBonuses();
     EXPECT_EQ(alive(fx().enemyShots), 0);
     EXPECT_EQ(liveParticlesOfKind(22), 51);

@@ -1,5 +1,6 @@
 // The pools: first free record by index, a full pool dropping spawns without drawing random
 // numbers, reset, and the random numbers each spawn draws in its order.
+#include "game/app/GameRandom.h"
 #include "tests/game/fx/FxFixture.h"
 
 #include <cmath>
@@ -25,13 +26,13 @@ TEST_F(PoolTest, AFullPoolDropsTheSpawnAndDrawsNoRandomNumber) {
     for (int i = 0; i < 400; ++i) fx().spawnSpark(1, 1, 0, 0);
     const auto particles = fx().particles;
     const auto sparks = fx().sparks;
-    std::srand(5);
-    const int next = std::rand();
-    std::srand(5);
+    seedGameRandom(5);
+    const int next = gameRandom();
+    seedGameRandom(5);
     fx().spawnParticle(500, 500, 4);
     fx().spawnSpark(500, 500, 0, 0);
     fx().spawnEnemyShot(500, 500, 0, 0, 2);
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(gameRandom(), next);
     for (std::size_t i = 0; i < particles.size(); ++i) {
         EXPECT_EQ(fx().particles[i].x, particles[i].x);
         EXPECT_EQ(fx().particles[i].kind, 3);
@@ -65,9 +66,9 @@ TEST_F(PoolTest, ResetKillsEveryRecordAndTheNextParticleStepCountsNothing) {
 }
 
 TEST_F(PoolTest, AParticleDrawsItsRandomNumbersInOrder) {
-    std::srand(11);
-    const int vx = std::rand(), vy = std::rand(), decay = std::rand(), angle = std::rand();
-    std::srand(11);
+    seedGameRandom(11);
+    const int vx = gameRandom(), vy = gameRandom(), decay = gameRandom(), angle = gameRandom();
+    seedGameRandom(11);
     fx().spawnParticle(120, 80, 9);
     const Particle& p = fx().particles[0];
     EXPECT_EQ(p.kind, 9);

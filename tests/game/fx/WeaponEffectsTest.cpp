@@ -1,5 +1,6 @@
 // The aliens' weapons drawn by the effects: flames, the charging cannon, and the lasers that
 // burn the ship and take the twin.
+#include "game/app/GameRandom.h"
 #include "game/app/SoundState.h"
 #include "tests/game/fx/FxFixture.h"
 
@@ -9,23 +10,23 @@ using WeaponEffectTest = FxFixture;
 
 TEST_F(WeaponEffectTest, FlamesDrawTwoRandomNumbersEach) {
     for (const float size : {0.7f, 1.5f, 4.0f, 0.0f, -2.0f}) {
-        std::srand(3);
-        std::rand();
-        std::rand();
-        const int next = std::rand();
-        std::srand(3);
+        seedGameRandom(3);
+        gameRandom();
+        gameRandom();
+        const int next = gameRandom();
+        seedGameRandom(3);
         fx().drawFlame(100, 100, size);
-        EXPECT_EQ(std::rand(), next) << size;
-        std::srand(3);
+        EXPECT_EQ(gameRandom(), next) << size;
+        seedGameRandom(3);
         fx().drawExhaust(100, 100, size);
-        EXPECT_EQ(std::rand(), next) << size;
+        EXPECT_EQ(gameRandom(), next) << size;
     }
 }
 
 TEST_F(WeaponEffectTest, AnExhaustFlickersInsideItsRange) {
-    std::srand(9);
-    const int strength = std::rand() % 40, range = std::rand() % 56;
-    std::srand(9);
+    seedGameRandom(9);
+    const int strength = gameRandom() % 40, range = gameRandom() % 56;
+    seedGameRandom(9);
     clearScreen();
     fx().drawExhaust(300, 300, 0.7f);
     const Frame drawn = Frame::read();
@@ -69,12 +70,12 @@ TEST_F(WeaponEffectTest, ACannonFiresOnlyOnceChargedAndTheFinalOneEndsTheAttack)
     EXPECT_EQ(alien.heading, 180);
 
     fx().reset();
-    std::srand(21);
-    std::rand(); // the flame's flicker comes first
-    std::rand();
-    const int eggY = std::rand() % 30, eggX = std::rand() % 30;
-    const int homeX = std::rand() % 660, homeY = std::rand() % 150;
-    std::srand(21);
+    seedGameRandom(21);
+    gameRandom(); // the flame's flicker comes first
+    gameRandom();
+    const int eggY = gameRandom() % 30, eggX = gameRandom() % 30;
+    const int homeX = gameRandom() % 660, homeY = gameRandom() % 150;
+    seedGameRandom(21);
     fx().fireCannon(&alien, 372, 195, 1);
     EXPECT_EQ(fx().enemyShots[0].vy, 1.5f);
     EXPECT_EQ(fx().enemyShots[3].x, 330 + static_cast<float>(eggX));

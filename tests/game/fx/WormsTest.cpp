@@ -1,6 +1,7 @@
 // Worms: spawning into free slots only, aiming at the ship on dry ground, swimming down and
 // out, laying eggs where they show, spitting while the mouth is open, and the spit odds for
 // every fire divisor a level list can give.
+#include "game/app/GameRandom.h"
 #include "game/app/SoundState.h"
 #include "tests/game/fx/FxFixture.h"
 
@@ -17,11 +18,11 @@ TEST_F(WormTest, WormsSpawnIntoFreeSlotsOnly) {
     for (int i = 0; i < 5; ++i) fx().spawnWorm();
     EXPECT_TRUE(std::ranges::all_of(fx().worms, [](const Worm& w) { return w.active; }));
     const Worm before = fx().worms[0];
-    std::srand(4);
-    const int next = std::rand();
-    std::srand(4);
+    seedGameRandom(4);
+    const int next = gameRandom();
+    seedGameRandom(4);
     fx().spawnWorm();
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(gameRandom(), next);
     EXPECT_EQ(fx().worms[0].p0.x, before.p0.x);
 
     fx().worms[3].active = false;
@@ -30,10 +31,10 @@ TEST_F(WormTest, WormsSpawnIntoFreeSlotsOnly) {
 }
 
 TEST_F(WormTest, AWormOnDryGroundHeadsForTheShip) {
-    std::srand(8);
-    const int length = std::rand() % 10, wobble = std::rand() % 25, startX = std::rand() % 800;
-    const int bend = std::rand() % 300;
-    std::srand(8);
+    seedGameRandom(8);
+    const int length = gameRandom() % 10, wobble = gameRandom() % 25, startX = gameRandom() % 800;
+    const int bend = gameRandom() % 300;
+    seedGameRandom(8);
     ship().x = 333;
     fx().spawnWorm();
     const Worm& worm = fx().worms[0];

@@ -1,4 +1,5 @@
 #include "engine/audio/KSample.h"
+#include "game/app/GameRandom.h"
 #include "game/app/SoundState.h"
 #include "game/ship/PlayerShip.h"
 #include "tests/game/level/AlienScenario.h"
@@ -31,7 +32,7 @@ protected:
             clearShots();
             silence();
             AlienRecord alien = model;
-            std::srand(seed);
+            seedGameRandom(seed);
             fireTest(alien);
             if (shotOfType(type)) return seed;
         }
@@ -44,8 +45,8 @@ protected:
         return nullptr;
     }
     static float spreadOf(unsigned seed) {
-        std::srand(seed);
-        return static_cast<float>(std::rand() % 100 - 50) / 22;
+        seedGameRandom(seed);
+        return static_cast<float>(gameRandom() % 100 - 50) / 22;
     }
 };
 
@@ -157,7 +158,7 @@ TEST_F(AlienFireTest, NoShotWhereTheConditionsAreNotMet) {
           Case{"largest", model(22, kOwnBehaviour)}, Case{"kind 150", model(150, kInFormation)}}) {
         for (unsigned seed = 1; seed < 3000; ++seed) {
             AlienRecord alien = c.alien;
-            std::srand(seed);
+            seedGameRandom(seed);
             fireTest(alien);
         }
         EXPECT_EQ(liveShots(), 0) << c.what;
@@ -181,20 +182,20 @@ TEST_F(AlienFireTest, TheFireTestDrawsTheSpreadForEveryKind) {
          {std::pair{2, 1}, std::pair{5, 1}, std::pair{8, 1}, std::pair{19, 1}, std::pair{22, 1},
           std::pair{150, 1}, std::pair{9, 2}}) {
         AlienRecord alien = model(kind, kInFormation);
-        std::srand(7);
+        seedGameRandom(7);
         fireTest(alien);
-        const int next = std::rand();
-        std::srand(7);
-        for (int i = 0; i < draws; ++i) std::rand();
-        EXPECT_EQ(next, std::rand()) << kind;
+        const int next = gameRandom();
+        seedGameRandom(7);
+        for (int i = 0; i < draws; ++i) gameRandom();
+        EXPECT_EQ(next, gameRandom()) << kind;
     }
     rig.ship().captureActive = true;
     AlienRecord alien = model(4, kInFormation);
-    std::srand(7);
+    seedGameRandom(7);
     fireTest(alien);
-    const int next = std::rand();
-    std::srand(7);
-    EXPECT_EQ(next, std::rand()) << "nothing is drawn during a capture";
+    const int next = gameRandom();
+    seedGameRandom(7);
+    EXPECT_EQ(next, gameRandom()) << "nothing is drawn during a capture";
 }
 
 TEST_F(AlienFireTest, APhaserPhasesOutOnlyWhileFree) {
@@ -202,13 +203,13 @@ TEST_F(AlienFireTest, APhaserPhasesOutOnlyWhileFree) {
     onPath.freeMove = 0;
     for (unsigned seed = 1; seed < 5000; ++seed) {
         AlienRecord alien = onPath;
-        std::srand(seed);
+        seedGameRandom(seed);
         fireTest(alien);
         ASSERT_EQ(alien.kind, 18) << seed;
     }
     AlienRecord free = model(18, kInFormation);
     for (unsigned seed = 1; seed < 5000 && free.kind == 18; ++seed) {
-        std::srand(seed);
+        seedGameRandom(seed);
         fireTest(free);
     }
     ASSERT_EQ(free.kind, 19);
@@ -266,7 +267,7 @@ TEST_F(AlienFireTest, TheLaserSightIsSixteenPixelsWide) {
         rig.ship().x = aligned ? 400.0f : 100.0f;
         KGraphic::setClearColor(0, 0, 0, 1);
         KGraphic::setView(0, 0, 0, 1, true);
-        std::srand(1);
+        seedGameRandom(1);
         fireTest(alien);
         for (const int dx : {-6, 0, 6}) {
             const unsigned lit = display.pixel(428 + dx, 300);

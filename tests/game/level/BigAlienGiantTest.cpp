@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/ship/PlayerShip.h"
 #include "tests/game/level/AlienScenario.h"
 
@@ -52,7 +53,7 @@ TEST_F(BigAlienGiantTest, AtTheEndsOfTheTopItChargesOrTurns) {
         int charges = 0;
         int turns = 0;
         for (unsigned seed = 1; seed <= 40; ++seed) {
-            std::srand(seed);
+            seedGameRandom(seed);
             AlienRecord& alien = giant(1000, end.x, 20);
             alien.vx = end.vx;
             step(alien);
@@ -214,7 +215,7 @@ TEST_F(BigAlienGiantTest, TheSprayFiresOnceItsTimerPassesTheRate) {
     bool seen[3] = {};
     for (unsigned seed = 1; seed <= 30; ++seed) {
         clearShots();
-        std::srand(seed);
+        seedGameRandom(seed);
         AlienRecord& alien = giant(800, 300, 100);
         waves.sprayTimer = 0;
         for (int i = 0; i < 6; ++i) spray(alien, 6);
@@ -244,7 +245,7 @@ TEST_F(BigAlienGiantTest, TheSprayFiresOnceItsTimerPassesTheRate) {
 TEST_F(BigAlienGiantTest, NoEggsFromASprayLowOnTheScreen) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         clearShots();
-        std::srand(seed);
+        seedGameRandom(seed);
         AlienRecord& alien = giant(800, 300, 320); // the spray starts at y 500
         waves.sprayTimer = 7;
         spray(alien, 6);

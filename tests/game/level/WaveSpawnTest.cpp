@@ -2,6 +2,7 @@
 // their slots, their kinds by level, and their size taken from a picture that may be missing
 // or wider than the playfield allows.
 #include "engine/audio/KSample.h"
+#include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/level/LevelLimits.h"
@@ -22,12 +23,12 @@ TEST_F(WaveSpawnTest, VisitorAndReinforcementTakeTheFirstInactiveSlotAcrossTheLa
     alien(0, 1).maxLife = 77;
 
     // The draws come in this order: the place's x, then its y, the heading, the dive delay.
-    std::srand(7);
-    const float homeX = static_cast<float>(std::rand() % 720 + 45);
-    const float homeY = static_cast<float>(std::rand() % 180 + 20);
-    const float heading = static_cast<float>(std::rand() % 360);
-    const int diveDelay = std::rand() % 20 + 30;
-    std::srand(7);
+    seedGameRandom(7);
+    const float homeX = static_cast<float>(gameRandom() % 720 + 45);
+    const float homeY = static_cast<float>(gameRandom() % 180 + 20);
+    const float heading = static_cast<float>(gameRandom() % 360);
+    const int diveDelay = gameRandom() % 20 + 30;
+    seedGameRandom(7);
     randomVisitor();
 
     const AlienRecord& visitor = alien(1, 0);

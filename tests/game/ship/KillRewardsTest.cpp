@@ -1,4 +1,5 @@
 #include "engine/audio/KSample.h"
+#include "game/app/GameRandom.h"
 #include "game/app/SoundState.h"
 #include "tests/game/ship/CombatFixture.h"
 
@@ -152,10 +153,10 @@ TEST_F(KillRewardsTest, ScatteredDebrisLiesInTheBigAliensMiddle) {
 
 TEST_F(KillRewardsTest, RandomScreenPointsDrawTheirHeightFirst) {
     AlienRecord boss = makeAlien(22, 300, 100, 200, 190);
-    std::srand(77);
-    const int first = std::rand();
-    const int second = std::rand();
-    std::srand(77);
+    seedGameRandom(77);
+    const int first = gameRandom();
+    const int second = gameRandom();
+    seedGameRandom(77);
     kill(boss);
     EXPECT_EQ(fx().particles[0].kind, 22);
     EXPECT_EQ(fx().particles[0].y, static_cast<float>(first % 600));

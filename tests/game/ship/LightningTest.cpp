@@ -1,3 +1,4 @@
+#include "game/app/GameRandom.h"
 #include "game/ship/ShipState.h"
 #include "tests/game/ship/CombatFixture.h"
 
@@ -177,12 +178,12 @@ TEST_F(LightningTest, ReleasedFireFadesTheHumToRest) {
 }
 
 TEST_F(LightningTest, ArcsStartAfreshInTheirRandomOrder) {
-    std::srand(3);
+    seedGameRandom(3);
     int expected[10][3];
     for (auto& draws : expected) {
-        for (int& draw : draws) draw = std::rand();
+        for (int& draw : draws) draw = gameRandom();
     }
-    std::srand(3);
+    seedGameRandom(3);
     AlienRecord old = makeAlien(4, 300, 100);
     ship().arcs[4].target = &old;
     ship().arcs[4].charge = 1;
