@@ -147,7 +147,7 @@ void KSample::stop() {
 bool KSample::isPlaying() const {
     if (!ready_ || !voices_[0]) return false;
     return std::any_of(voices_.begin(), voices_.end(),
-                       [](const auto& voice) { return voice && voice->isPlaying(); });
+                       [](const auto& voice) { return voice && voice->isPlayingByClock(); });
 }
 
 void KSample::setVolume(std::int32_t volume) {

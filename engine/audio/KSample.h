@@ -35,6 +35,8 @@ public:
     // Starts the sound again from its beginning on the next voice.
     void play();
     void stop();
+    // Whether any voice plays by the play clock (engine/platform/audio/PlayClock.h): the
+    // answer follows the frames shown, not the device's real time.
     bool isPlaying() const;
     // 0..100, scaled by the effects or music master volume.
     void setVolume(std::int32_t volume);

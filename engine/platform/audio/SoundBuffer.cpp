@@ -1,5 +1,6 @@
 #include "engine/platform/audio/SoundBuffer.h"
 
+#include "engine/platform/audio/PlayClock.h"
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/audio/SoundEvent.h"
 #include "engine/platform/audio/SoundMixer.h"
@@ -65,21 +66,31 @@ void SoundBuffer::unlock() {
 }
 
 void SoundBuffer::play(bool looping) {
+    const std::uint64_t now = playClock();
     SoundLock lock;
+    clockFrame_ = clockPlace(now).frame;
+    clockStart_ = now;
+    clockPlaying_ = true;
     playing_ = true;
     looping_ = looping;
 }
 
 void SoundBuffer::stop() {
+    const std::uint64_t now = playClock();
     SoundLock lock;
+    clockFrame_ = clockPlace(now).frame;
+    clockPlaying_ = false;
     playing_ = false;
 }
 
 void SoundBuffer::setPosition(std::uint32_t byteOffset) {
     if (byteOffset >= size()) return;
+    const std::uint64_t now = playClock();
     SoundLock lock;
     frame_ = byteOffset / format_.blockAlign;
     rateStep_ = 0;
+    clockFrame_ = frame_;
+    clockStart_ = now;
 }
 
 std::uint32_t SoundBuffer::position() const {
@@ -108,6 +119,28 @@ bool SoundBuffer::isPlaying() const {
 bool SoundBuffer::isLooping() const {
     SoundLock lock;
     return looping_;
+}
+
+bool SoundBuffer::isPlayingByClock() const {
+    const std::uint64_t now = playClock();
+    SoundLock lock;
+    return clockPlace(now).playing;
+}
+
+void settlePlayClock() {
+    SoundLock lock;
+    for (SoundBuffer* buffer : SoundMixer::instance().buffers()) {
+        if (!buffer->looping_) buffer->clockPlaying_ = false;
+    }
+}
+
+SoundBuffer::ClockPlace SoundBuffer::clockPlace(std::uint64_t now) const {
+    if (!clockPlaying_ || frameCount_ == 0) return {clockFrame_, false};
+    // Whole source frames only, as the device steps through them.
+    const std::uint64_t reached = clockFrame_ + (now - clockStart_) * format_.rate / 1000;
+    if (reached < frameCount_) return {static_cast<std::uint32_t>(reached), true};
+    if (looping_) return {static_cast<std::uint32_t>(reached % frameCount_), true};
+    return {0, false};
 }
 
 bool SoundBuffer::setNotifications(std::span<const SoundNotification> notifications) {

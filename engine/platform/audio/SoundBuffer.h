@@ -53,14 +53,19 @@ public:
     // Hundredths of a decibel, kVolumeSilent..kVolumeFull; values outside are clamped.
     void setVolume(std::int32_t hundredths);
     std::int32_t volume() const;
+    // What the device does now.
     bool isPlaying() const;
     bool isLooping() const;
+    // What the game's rules hear: whether the buffer plays by the play clock (PlayClock.h),
+    // as if the device had moved on exactly one frame's interval at every flip.
+    bool isPlayingByClock() const;
     // Replaces the position marks; an empty list removes them. False when a mark lies
     // outside the buffer.
     bool setNotifications(std::span<const SoundNotification> notifications);
 
 private:
     friend class SoundMixer;
+    friend void settlePlayClock();
 
     SoundBuffer(const SoundFormat& format, std::uint32_t bytes);
     // Adds `frames` stereo frames at the device rate to `mix`; device lock held.
@@ -72,6 +77,12 @@ private:
     void stepFrame(std::uint32_t deviceRate);
     void advance();
     void notifyCrossings(std::uint32_t from, std::uint32_t to) const;
+    // Where the play clock has the buffer at `now`, and whether it still plays there.
+    struct ClockPlace {
+        std::uint32_t frame = 0;
+        bool playing = false;
+    };
+    ClockPlace clockPlace(std::uint64_t now) const;
 
     SoundFormat format_;
     std::vector<std::uint8_t> data_;
@@ -83,6 +94,10 @@ private:
     std::int32_t volume_ = kVolumeFull;
     double gain_ = 1.0;
     std::vector<SoundNotification> notifications_;
+    // The play clock's account: the frame it started from, and when.
+    std::uint32_t clockFrame_ = 0;
+    std::uint64_t clockStart_ = 0;
+    bool clockPlaying_ = false;
 
     // Owned by the one thread that holds the lock.
     std::vector<std::uint8_t> staging_;

@@ -1,5 +1,6 @@
 #include "engine/audio/KSample.h"
 
+#include "engine/platform/audio/PlayClock.h"
 #include "engine/platform/audio/SoundDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
@@ -50,7 +51,7 @@ TEST_F(KSampleTest, LoadsAnOggEffectAsItsDecodedSound) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(out[i], atVolume(expected[i], -200)) << i;
     }
-    EXPECT_FALSE(sample.isPlaying());
+    EXPECT_FALSE(soundtest::buffers()[0].playing);
 }
 
 TEST_F(KSampleTest, FilesItCannotPlayFailAndLeaveTheSampleEmpty) {
@@ -130,7 +131,7 @@ TEST_F(KSampleTest, ALoopingSamplePlaysOnUntilStopped) {
     ASSERT_TRUE(once.load(tone().c_str(), 100, false, 1));
     loop.play();
     once.play();
-    mixFrames(20);
+    platform::advancePlayClock(14);
     EXPECT_TRUE(loop.isPlaying());
     EXPECT_FALSE(once.isPlaying());
     EXPECT_TRUE(soundtest::buffers()[0].looping);
@@ -138,6 +139,32 @@ TEST_F(KSampleTest, ALoopingSamplePlaysOnUntilStopped) {
     EXPECT_FALSE(loop.isPlaying());
     loop.play();
     EXPECT_EQ(soundtest::buffers()[0].position, 0u);
+}
+
+TEST_F(KSampleTest, WhetherItPlaysFollowsThePlayClockNotTheDevice) {
+    // 20 ms at 8000 Hz: still playing after one frame of 14 ms, over after two.
+    writeBytes(folder_.path() / "long.wav",
+               waveImage(1, 8000, 16, pcmOf(std::vector<std::int16_t>(160, 500))));
+    KSample sample;
+    ASSERT_TRUE(sample.load(folder_.file("long.wav").c_str(), 100, false, 1));
+    sample.play();
+    mixFrames(400); // the device has played it out: a machine running ahead
+    EXPECT_FALSE(soundtest::buffers()[0].playing);
+    platform::advancePlayClock(14);
+    EXPECT_TRUE(sample.isPlaying());
+    platform::advancePlayClock(14);
+    EXPECT_FALSE(sample.isPlaying());
+
+    sample.play(); // and a device that falls behind: nothing mixed at all
+    platform::advancePlayClock(28);
+    EXPECT_FALSE(sample.isPlaying());
+    EXPECT_TRUE(soundtest::buffers()[0].playing);
+
+    sample.play();
+    platform::advancePlayClock(14);
+    sample.stop();
+    platform::advancePlayClock(100);
+    EXPECT_FALSE(sample.isPlaying());
 }
 
 TEST_F(KSampleTest, VolumeIsScaledByTheMasterAndLookedUpInTheTable) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/KSample.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/audio/PlayClock.h"
 #include "engine/system/Paths.h"
 #include "game/app/SoundState.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -145,7 +146,8 @@ TEST_F(SoundBankTest, FireballsRotateOverThreeCopiesAndSkipACopyStillPlaying) {
     const auto before = soundtest::buffers()[kFireballFirst + 1].position; // played first
     playFireballSound();
     EXPECT_EQ(soundtest::buffers()[kFireballFirst + 1].position, before);
-    mixFrames(2000); // all three have ended
+    mixFrames(2000); // all three have ended, on the device and on the play clock
+    platform::advancePlayClock(250);
     playFireballSound();
     EXPECT_EQ(fireballPlaying(), (std::vector<bool>{false, false, true}));
 }
