@@ -4,7 +4,8 @@
 # Needs root or sudo only when something is actually missing.
 set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev
-    libx11-dev libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev fonts-dejavu-core)
+    libx11-dev libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev zlib1g-dev
+    fonts-dejavu-core)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool evilwm
     sound-theme-freedesktop appstream man-db)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)

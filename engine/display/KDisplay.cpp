@@ -5,6 +5,7 @@
 #include "engine/input/KControls.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/audio/PlayClock.h"
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/system/Clock.h"
 #include "engine/platform/system/Process.h"
@@ -168,12 +169,19 @@ bool KDisplay::isSoftwareRenderer(const char* vendor, const char* renderer) {
 void KDisplay::flip(bool waitForeground) {
     if (!platform::headless()) sprites::flush(); // the frame is whole before anyone sees it
     platform::seams::runFrameHook();
+    platform::advancePlayClock(kFrameInterval);
+    KControls::endMoment(true);
     if (platform::headless()) {
         platform::advanceSilentSound(kFrameInterval);
-        if (platform::quitSignalled()) quitRequested_ = true;
+        if (platform::quitSignalled()) quitRequested_ = outsideQuit_ = true;
         lastFlipTime_ = platform::microseconds();
         return;
     }
+    if (++framesSincePresent_ < framesPerPresent_) {
+        pollWindow();
+        return;
+    }
+    framesSincePresent_ = 0;
     const std::uint32_t frameStart = platform::microseconds();
     if (swapControl_) platform::setSwapInterval(verticalSync_ ? 1 : 0);
     platform::presentScaledFrame();
@@ -185,7 +193,7 @@ void KDisplay::flip(bool waitForeground) {
     }
     // What the next frame draws sets its state afresh, whatever was called in between.
     sprites::forgetState();
-    pumpMessage();
+    pollWindow();
     if (platform::seams::pacingEnabled()) paceFrame(frameStart);
     lastFlipTime_ = platform::microseconds();
     if (waitForeground) waitForForeground();
@@ -219,12 +227,30 @@ void KDisplay::paceFrame(std::uint32_t frameStartMicroseconds) {
 void KDisplay::waitForForeground() {
     while (!platform::windowHasFocus() && platform::gameWindowExists() && !quitRequested_) {
         handle(platform::waitEvent(100));
-        if (platform::quitSignalled()) quitRequested_ = true;
+        if (platform::quitSignalled()) quitRequested_ = outsideQuit_ = true;
     }
 }
 
 void KDisplay::pumpMessage() {
-    if (platform::quitSignalled()) quitRequested_ = true;
+    KControls::endMoment(false);
+    pollWindow();
+}
+
+void KDisplay::requestStop() {
+    quitRequested_ = true;
+}
+
+void KDisplay::withdrawStop() {
+    if (!outsideQuit_) quitRequested_ = false;
+}
+
+void KDisplay::setFramesPerPresent(int frames) {
+    framesPerPresent_ = std::max(frames, 1);
+    framesSincePresent_ = 0;
+}
+
+void KDisplay::pollWindow() {
+    if (platform::quitSignalled()) quitRequested_ = outsideQuit_ = true;
     if (platform::headless()) return;
     handle(platform::pollEvent());
     if (platform::takeFullScreenToggle()) setFullScreen(!fullScreen_);
@@ -233,7 +259,7 @@ void KDisplay::pumpMessage() {
 void KDisplay::handle(platform::WindowEvent event) {
     switch (event) {
     case platform::WindowEvent::closeRequested:
-        quitRequested_ = true;
+        quitRequested_ = outsideQuit_ = true;
         break;
     // Only a changed display mode is handed back while the game is in the background; full
     // screen on the desktop's own mode can stay.
@@ -252,7 +278,7 @@ void KDisplay::handle(platform::WindowEvent event) {
 }
 
 void KDisplay::requestQuit() {
-    quitRequested_ = true;
+    quitRequested_ = outsideQuit_ = true;
     if (!platform::headless()) platform::postQuit();
 }
 

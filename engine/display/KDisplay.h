@@ -23,9 +23,18 @@ public:
     // Shows the frame, handles one window message, paces the frame and, when asked, holds
     // the game while its window is in the background.
     void flip(bool waitForeground);
+    // Handles one window message between flips; for input, a moment ends here too.
     void pumpMessage();
     bool isQuitRequested() const { return quitRequested_; }
     void requestQuit();
+    // Ends every screen as a quit does, for the program's own ends (a demo or a replay that is
+    // over), and is taken back afterwards unless a real quit came too: requestQuit, the
+    // window's close or a signal.
+    void requestStop();
+    void withdrawStop();
+    // Shows one frame in `frames` and paces only those, for watching a replay fast (1: every
+    // frame, the default). The frames between still end at flip for input and the play clock.
+    void setFramesPerPresent(int frames);
     // Alt+Enter in the window switches too, from whatever screen is running.
     void setFullScreen(bool on);
     // Full screen on the desktop's own resolution instead of a display mode change. Without
@@ -60,6 +69,7 @@ private:
     void readExtensions();
     void paceFrame(std::uint32_t frameStartMicroseconds);
     bool showsThisFrame();
+    void pollWindow();
     void handle(platform::WindowEvent event);
     void changeDisplayMode();
     void restoreDisplayMode();
@@ -73,6 +83,7 @@ private:
     bool onDesktopMode_ = false;
     platform::DisplayMode savedMode_;
     bool quitRequested_ = false;
+    bool outsideQuit_ = false;
     bool swapControl_ = false;
     bool verticalSync_ = true;
     bool rectangleTextures_ = false;
@@ -81,6 +92,8 @@ private:
     std::uint32_t lastFlipTime_ = 0;
     RetraceSchedule retraces_;
     long unshownFrames_ = 0;
+    int framesPerPresent_ = 1;
+    int framesSincePresent_ = 0;
 };
 
 // The program's one display, set by the entry point.

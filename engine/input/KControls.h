@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/input/InputFrame.h"
+
 #include <cstdint>
 
 // The engine's input module: live, unbuffered queries of the keyboard, the mouse and the
@@ -35,4 +37,14 @@ public:
     static bool isJoyDown(int n);
     // True when any button whose bit is set in mask is held; button 1 is bit 0.
     static bool isJoyButtonDown(int n, std::uint32_t mask);
+
+    // With a tape, every query of a moment answers from one frame: the tape's, or the
+    // devices' read at the moment's first query, which the tape is then handed. Without one
+    // (the default) each query reads the devices. Joysticks other than 0 are always live.
+    // Changing the tape ends a moment that has read something.
+    static void setTape(InputTape* tape);
+    // The display ends a moment at every flip and at every message pump between flips.
+    static void endMoment(bool atFlip);
+    // The devices as they are, whatever the tape.
+    static InputFrame readDevices();
 };

@@ -1,4 +1,3 @@
-#include "engine/system/KClock.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
@@ -8,6 +7,7 @@
 #include "game/app/Music.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
+#include "game/replay/ReplaySession.h"
 #include "game/ship/PlayerShip.h"
 
 #include <cstdio>
@@ -80,7 +80,7 @@ bool loadLevel(int n) {
     clampScene();
     if (game.gameComplete) return false;
     carryOverAliens();
-    seedGameRandom(getMilliseconds());
+    seedGameRandom(levelSeed());
     openLevelList();
     char value[KIniFile::kPathSize];
     if (!readString('L', n, value)) {

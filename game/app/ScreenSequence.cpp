@@ -8,6 +8,8 @@
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
+#include "game/replay/ReplayArchive.h"
+#include "game/replay/ReplaySession.h"
 
 void runScreens() {
     theApp.pointerPicture = std::make_unique<KGraphic>();
@@ -30,5 +32,5 @@ void startGame() {
     if (chooseDifficulty()) return;
     if (theDisplay->isQuitRequested()) return;
     loadKamikazePaths(levelState.kamikaze);
-    playGame(theApp.preferences.difficulty);
+    saveReplay(recordGame([] { playGame(theApp.preferences.difficulty); }));
 }

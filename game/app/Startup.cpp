@@ -1,11 +1,13 @@
 #include "game/app/Startup.h"
 
 #include "engine/display/KDisplay.h"
+#include "engine/graphics/GlyphTables.h"
 #include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
 #include "engine/platform/system/Process.h"
 #include "engine/platform/video/Window.h"
 #include "engine/system/KLog.h"
+#include "engine/system/MessageBox.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/DriverPage.h"
@@ -15,6 +17,8 @@
 #include "game/app/SettingsFile.h"
 #include "game/app/SoundBank.h"
 #include "game/app/StartupDialog.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplaySession.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +66,20 @@ bool chooseStart(const ProgramOptions& options) {
     return true;
 }
 
+// The display, the sound bank, the preferences and the pad, in that order.
+void bringUp(const ProgramOptions& options) {
+    const bool windowed = theApp.settings.windowed != 0;
+    theDisplay = new KDisplay;
+    chooseDisplay(*theDisplay, options);
+    theDisplay->createWindow(800, 600, 16, windowed, "Oru-Vek");
+    theApp.fullScreenToggle = !windowed;
+    KGraphic::setSmoothing(true);
+    KControls::hideMouse();
+    loadSoundBank();
+    loadPreferences();
+    if (gamepadEnabled()) KControls::captureJoystick(0);
+}
+
 } // namespace
 
 int oruVekMain(int argc, const char* const* argv) {
@@ -80,10 +98,7 @@ int oruVekMain(int argc, const char* const* argv) {
     case CommandLineAction::run:
         break;
     }
-    if (!line.options.replay.empty()) {
-        std::fprintf(stderr, "oru-vek: --replay: this version cannot show replays yet\n");
-        return 1;
-    }
+    if (!line.options.replay.empty()) return watchReplay(line.options.replay.c_str(), line.options);
     return runOruVek(line.options);
 }
 
@@ -93,17 +108,7 @@ int runOruVek(const ProgramOptions& options) {
     findExecutableFolder();
     theApp.player = loadSettingsFile(settingsFilePath(), stderr);
     if (!chooseStart(options)) return 0;
-
-    const bool windowed = theApp.settings.windowed != 0;
-    theDisplay = new KDisplay;
-    chooseDisplay(*theDisplay, options);
-    theDisplay->createWindow(800, 600, 16, windowed, "Oru-Vek");
-    theApp.fullScreenToggle = !windowed;
-    KGraphic::setSmoothing(true);
-    KControls::hideMouse();
-    loadSoundBank();
-    loadPreferences();
-    if (gamepadEnabled()) KControls::captureJoystick(0);
+    bringUp(options);
 
     // Leaving for the driver download saves nothing, but the display mode and the sound
     // device are still handed back: this platform does neither by itself.
@@ -113,6 +118,33 @@ int runOruVek(const ProgramOptions& options) {
     }
     runScreens();
     savePreferences();
+    releaseResources();
+    return 0;
+}
+
+int watchReplay(const char* path, const ProgramOptions& options) {
+    KLog log(2);
+    platform::installQuitSignals();
+    findExecutableFolder();
+    std::string error;
+    const auto replay = readReplayFile(path, error);
+    theApp.player = loadSettingsFile(settingsFilePath(), stderr);
+    // No start-up dialog: the choices it saved, as with --play.
+    ProgramOptions watching = options;
+    watching.play = true;
+    if (!chooseStart(watching)) return 0;
+    bringUp(watching);
+    if (replay) error = replayMismatch(*replay);
+    if (!error.empty()) {
+        const std::string text = std::string(path) + ": " + error;
+        std::fprintf(stderr, "oru-vek: %s\n", text.c_str());
+        showMessageBox("This replay cannot be played", text.c_str());
+        releaseResources();
+        return 2;
+    }
+    theApp.gameFont =
+        std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
+    playReplay(*replay, Watching::watch);
     releaseResources();
     return 0;
 }

@@ -55,6 +55,21 @@ bool keyHeld(KeyCode key) {
     return SDL_GetKeyboardState(nullptr)[key] != 0;
 }
 
+void keysHeld(const KeyCode* keys, int count, bool* held) {
+    const Uint8* state = nullptr;
+    if (!scripted() && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_PumpEvents();
+        state = SDL_GetKeyboardState(nullptr);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (scripted()) {
+            held[i] = keyHeld(keys[i]);
+        } else {
+            held[i] = state && keys[i] < SDL_NUM_SCANCODES && state[keys[i]] != 0;
+        }
+    }
+}
+
 void mousePosition(int& x, int& y) {
     if (const auto* input = scripted()) {
         x = input->mouseX;

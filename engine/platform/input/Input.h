@@ -27,6 +27,8 @@ struct PointMapping {
 // events are switched off: nothing reads them.
 void bindInput(PointMapping mapping);
 bool keyHeld(KeyCode key);
+// The same for `count` keys at once, with one look at the devices for all of them.
+void keysHeld(const KeyCode* keys, int count, bool* held);
 // Pointer position in pixels of the game's frame, however the window shows it scaled; outside
 // the frame (in the bars, or outside the window), negative or beyond the frame's size.
 void mousePosition(int& x, int& y);

@@ -1,0 +1,226 @@
+#include "game/replay/ReplaySession.h"
+
+#include "engine/display/KDisplay.h"
+#include "engine/input/KControls.h"
+#include "engine/platform/audio/PlayClock.h"
+#include "engine/system/KClock.h"
+#include "game/app/AppState.h"
+#include "game/app/Game.h"
+#include "game/app/GameState.h"
+#include "game/fx/FxState.h"
+#include "game/level/KamikazePath.h"
+#include "game/level/LevelState.h"
+#include "game/level/WaveRuntime.h"
+#include "game/level/WaveState.h"
+#include "game/replay/LevelListIdentity.h"
+#include "game/replay/StateHash.h"
+#include "game/ship/PlayerShip.h"
+#include "game/ship/ShipState.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr std::uint8_t kSpace = 4;
+constexpr std::uint8_t kEscape = 24;
+// Frames run for each one shown while a watcher fast-forwards.
+constexpr int kFastForward = 4;
+
+// The one recording or playback under way, if any.
+class Session : public InputTape {
+public:
+    virtual std::uint32_t seed() = 0;
+};
+Session* session = nullptr;
+
+class Recorder : public Session {
+public:
+    explicit Recorder(Replay& replay) : replay_(replay) {}
+
+    std::uint32_t seed() override {
+        const std::uint32_t seed = getMilliseconds();
+        replay_.seeds.push_back(seed);
+        return seed;
+    }
+    bool playBack(InputFrame&) override { return false; }
+    void momentEnded(const InputFrame& frame, bool atFlip) override {
+        replay_.moments.push_back(frame);
+        if (game.ship) replay_.finalScore = game.ship->score;
+        if (!atFlip) return;
+        replay_.frames += 1;
+        if (replay_.frames % Replay::kHashEvery == 0) replay_.hashes.push_back(gameStateHash());
+    }
+
+private:
+    Replay& replay_;
+};
+
+class Player : public Session {
+public:
+    Player(const Replay& replay, Watching watching) : replay_(replay), watching_(watching) {}
+
+    std::uint32_t seed() override {
+        if (nextSeed_ < replay_.seeds.size()) return replay_.seeds[nextSeed_++];
+        depart();
+        return 0;
+    }
+    bool playBack(InputFrame& frame) override {
+        frame =
+            nextMoment_ < replay_.moments.size() ? replay_.moments[nextMoment_++] : InputFrame{};
+        return true;
+    }
+    void momentEnded(const InputFrame&, bool atFlip) override {
+        if (game.ship) result_.score = game.ship->score;
+        if (atFlip) frameEnded();
+        // A recording that ended in a quit ends where its input ends; any other one ends by
+        // itself there, and input beyond it is a departure.
+        if (nextMoment_ >= replay_.moments.size()) {
+            if (replay_.end == ReplayEnd::quit) stop();
+            ranOut_ = ranOut_ || ++momentsBeyond_ > 1;
+            if (ranOut_) depart();
+        }
+        watch();
+    }
+
+    PlaybackResult result() {
+        const bool whole = nextMoment_ == replay_.moments.size() && !ranOut_;
+        result_.verified = result_.departedAt == 0 && !result_.stopped && whole &&
+                           result_.frames == replay_.frames && nextSeed_ == replay_.seeds.size() &&
+                           result_.score == replay_.finalScore;
+        if (!result_.verified && result_.departedAt == 0 && !result_.stopped) {
+            result_.departedAt = result_.frames; // it ended too soon, or scored otherwise
+        }
+        return result_;
+    }
+
+private:
+    void frameEnded() {
+        result_.frames += 1;
+        if (result_.frames % Replay::kHashEvery != 0 || result_.departedAt != 0) return;
+        const std::size_t k = result_.frames / Replay::kHashEvery - 1;
+        if (k >= replay_.hashes.size() || replay_.hashes[k] != gameStateHash()) depart();
+    }
+
+    void depart() {
+        if (result_.departedAt == 0)
+            result_.departedAt = std::max<std::uint32_t>(result_.frames, 1);
+        stop();
+    }
+
+    void stop() { theDisplay->requestStop(); }
+
+    // What the person watching does, read from the devices themselves.
+    void watch() {
+        if (watching_ == Watching::verify) return;
+        const InputFrame live = KControls::readDevices();
+        bool anything = live.mouseButton || (live.joystick && live.joystickButtons != 0);
+        for (int i = 0; i < InputFrame::kKeyCount; ++i) anything = anything || live.key(i);
+        const bool fire = live.key(kSpace) || live.mouseButton ||
+                          (live.joystick && (live.joystickButtons & 3) != 0);
+        if (watching_ == Watching::demo ? anything : live.key(kEscape)) {
+            result_.stopped = true;
+            stop();
+        }
+        theDisplay->setFramesPerPresent(watching_ == Watching::watch && fire ? kFastForward : 1);
+    }
+
+    const Replay& replay_;
+    Watching watching_;
+    std::size_t nextMoment_ = 0;
+    std::size_t nextSeed_ = 0;
+    std::uint32_t momentsBeyond_ = 0;
+    bool ranOut_ = false;
+    PlaybackResult result_;
+};
+
+// Sets a session up for the length of one game.
+class Using {
+public:
+    explicit Using(Session& s) {
+        session = &s;
+        KControls::setTape(&s);
+    }
+    ~Using() {
+        KControls::setTape(nullptr);
+        session = nullptr;
+    }
+    Using(const Using&) = delete;
+    Using& operator=(const Using&) = delete;
+};
+
+// Every game, recorded or played back, starts from the same run-long state, whatever games
+// and screens came before it in the program's run.
+void startFromKnownState() {
+    shipState = ShipState{};
+    fxState = FxState{};
+    waves = WaveState{};
+    platform::settlePlayClock();
+}
+
+void playChosenGame() {
+    game.gameComplete = false;
+    game.levelNumber = 1;
+    clearFreeAliens();
+    loadKamikazePaths(levelState.kamikaze);
+    playGame(theApp.preferences.difficulty);
+}
+
+} // namespace
+
+std::uint32_t levelSeed() {
+    return session ? session->seed() : getMilliseconds();
+}
+
+Replay recordGame(void (*play)()) {
+    Replay replay;
+    const Preferences& p = theApp.preferences;
+    replay.gameVersion = gameVersionText();
+    replay.scene = static_cast<std::uint8_t>(p.scene);
+    replay.difficulty = static_cast<std::uint8_t>(p.difficulty);
+    replay.skill = static_cast<std::uint8_t>(p.skill);
+    replay.gamepad = theApp.settings.gamepad == 1;
+    replay.levelList = levelListIdentity(p.scene, p.difficulty);
+    replay.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
+    Recorder recorder(replay);
+    startFromKnownState();
+    {
+        Using using_(recorder);
+        play();
+    }
+    if (theDisplay->isQuitRequested()) {
+        replay.end = ReplayEnd::quit;
+    } else {
+        replay.end = game.gameComplete ? ReplayEnd::ending : ReplayEnd::gaveUp;
+    }
+    return replay;
+}
+
+std::string replayMismatch(const Replay& replay) {
+    if (replay.gameVersion != gameVersionText()) {
+        return "recorded by Oru-Vek " + replay.gameVersion + ", this is " + gameVersionText();
+    }
+    if (replay.levelList != levelListIdentity(replay.scene, replay.difficulty)) {
+        return "recorded on another level list than this data folder's";
+    }
+    return {};
+}
+
+PlaybackResult playReplay(const Replay& replay, Watching watching) {
+    const Preferences kept = theApp.preferences;
+    const std::uint8_t keptGamepad = theApp.settings.gamepad;
+    theApp.preferences.scene = replay.scene;
+    theApp.preferences.difficulty = replay.difficulty;
+    theApp.preferences.skill = replay.skill;
+    theApp.settings.gamepad = replay.gamepad ? 1 : 0;
+    Player player(replay, watching);
+    startFromKnownState();
+    {
+        Using using_(player);
+        playChosenGame();
+    }
+    theDisplay->setFramesPerPresent(1);
+    theDisplay->withdrawStop();
+    theApp.preferences = kept;
+    theApp.settings.gamepad = keptGamepad;
+    return player.result();
+}

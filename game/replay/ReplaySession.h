@@ -1,0 +1,41 @@
+#pragma once
+// Recording every game and playing replays back through the real game: the input of each
+// moment goes through KControls' tape, the level seeds through levelSeed, and every 60th frame
+// the game state's hash is noted or compared.
+#include "game/replay/Replay.h"
+
+#include <cstdint>
+#include <string>
+
+// The seed of the level being loaded: the clock's milliseconds in a live game (noted when it
+// is recorded), the replay's next seed while one plays.
+std::uint32_t levelSeed();
+
+// Records the game that `play` runs (a call of playGame, with whatever set-up the caller
+// needs) from its first frame to its end, with the current preferences as its header.
+Replay recordGame(void (*play)());
+
+enum class Watching {
+    verify, // headless, as fast as it goes
+    watch,  // in the window: Space or fire held fast-forwards, Escape ends it
+    demo,   // the attract demo: any key, click or pad button ends it
+};
+
+struct PlaybackResult {
+    // The replay gave the same game to its end, with the same score.
+    bool verified = false;
+    // The first frame whose state departs, when one does (0 otherwise).
+    std::uint32_t departedAt = 0;
+    std::uint32_t frames = 0;
+    std::int32_t score = 0;
+    // Watching ended it before its end.
+    bool stopped = false;
+};
+
+// Why this program cannot play the replay (another game version, another level list), or
+// an empty text when it can. The level list compared is the one the replay names.
+std::string replayMismatch(const Replay& replay);
+// Plays the replay as a game from its first frame, with its scene, difficulty, skill and
+// gamepad setting, and gives the preferences back as they were afterwards. The sound bank,
+// the game font and the dive paths must be loaded; the display must exist.
+PlaybackResult playReplay(const Replay& replay, Watching watching);
