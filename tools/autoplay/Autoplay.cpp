@@ -2,23 +2,19 @@
 
 #include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
-#include "engine/graphics/GlyphTables.h"
-#include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
-#include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
-#include "game/app/Music.h"
 #include "game/app/Preferences.h"
-#include "game/app/ProgramState.h"
-#include "game/app/SoundBank.h"
-#include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
 #include "game/level/WaveState.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplaySession.h"
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
+#include "tools/autoplay/HeadlessGame.h"
 #include "tools/autoplay/Pilot.h"
 #include "tools/autoplay/SoundRecorder.h"
 
@@ -46,7 +42,11 @@ public:
         current_.frames += 1;
         const float drop = lastEnergy_ - ship->energy;
         if (drop > 0.02f) current_.energyLost += drop;
-        if (lastDeathCounter_ > 100 && ship->energy > 0) current_.livesLost += 1;
+        // The first frame with energy again after the continue screen: the death counter is
+        // still above 100 on the frame after it too.
+        if (lastDeathCounter_ > 100 && lastEnergy_ <= 0 && ship->energy > 0) {
+            current_.livesLost += 1;
+        }
         lastEnergy_ = ship->energy;
         lastDeathCounter_ = shipState.deathCounter;
         current_.score = ship->score;
@@ -89,28 +89,11 @@ private:
     std::array<bool, (kMaxLayers + 1) * kAliensPerLayer> wasActive_{};
 };
 
-void prepareGame(const AutoplayOptions& options) {
-    resetProgramState();
-    theApp.preferences.scene = static_cast<std::int16_t>(options.scene);
-    theApp.preferences.difficulty = static_cast<std::int16_t>(options.difficulty);
-    theApp.preferences.skill = static_cast<std::int16_t>(options.skill);
-    theApp.gameFont =
-        std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
-    loadSoundBank();
-    loadKamikazePaths(levelState.kamikaze);
-}
-
 // The volumes a new player hears, less what the options mute.
 void setMasterVolumes(AutoplayOptions::Mute mute) {
     const Preferences defaults = defaultPreferences();
     KSample::setMasterVolumes(mute == AutoplayOptions::Mute::music ? 0 : defaults.musicVolume,
                               mute == AutoplayOptions::Mute::effects ? 0 : defaults.effectsVolume);
-}
-
-void releaseGame() {
-    stopMusic();
-    freeSoundBank();
-    theApp.gameFont.reset();
 }
 
 } // namespace
@@ -126,18 +109,18 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     long frames = 0;
     bool gaveUp = false;
 
-    seams::setPacingEnabled(false);
-    seams::setAlwaysForeground(true);
-    seams::setMessageBoxSink([&](const std::string& caption, const std::string& text) {
-        progress << "message box: " << caption << ": " << text << "\n";
-    });
-    seams::setWaitingClock(now, input);
-    seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
+    // Before the game opens the sound, and given back after it has closed it.
     std::unique_ptr<SoundRecorder> recorder;
     if (!options.soundFile.empty()) {
         recorder = std::make_unique<SoundRecorder>(options.soundFile);
         result.soundFailed = !recorder->isOpen();
     }
+    HeadlessGame headless(progress);
+    theApp.preferences.scene = static_cast<std::int16_t>(options.scene);
+    theApp.preferences.difficulty = static_cast<std::int16_t>(options.difficulty);
+    theApp.preferences.skill = static_cast<std::int16_t>(options.skill);
+    seams::setWaitingClock(now, input);
+    seams::setInputSource([&]() -> seams::ScriptedInput& { return input; });
     seams::setFrameHook([&] {
         now += KDisplay::kFrameInterval;
         if (recorder) recorder->frame();
@@ -153,26 +136,20 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
         if (enough || gaveUp) theDisplay->requestQuit();
     });
 
-    platform::chooseBackend(platform::Backend::headless);
-    auto display = std::make_unique<KDisplay>();
-    theDisplay = display.get();
-    display->createWindow(800, 600, 16, true, "Oru-Vek autoplay");
-    prepareGame(options);
     setMasterVolumes(options.mute);
-    playGame(options.difficulty);
+    auto play = [] { playGame(theApp.preferences.difficulty); };
+    if (options.record.empty()) {
+        play();
+    } else if (!writeReplayFile(options.record, recordGame(play))) {
+        progress << "oru-vek-autoplay: cannot write " << options.record << "\n";
+    }
     keeper.finish();
-    const bool reachedEnding = game.gameComplete && !display->isQuitRequested();
+    const bool reachedEnding = game.gameComplete && !theDisplay->isQuitRequested();
     const bool reachedLevels = options.levels > 0 && game.levelNumber > options.levels;
     result.finished = !gaveUp && (reachedEnding || reachedLevels);
     if (!result.finished && keeper.unfinished().level > 0) {
         result.levels.push_back(keeper.unfinished());
     }
-    releaseGame();
-    display.reset();
-    theDisplay = nullptr;
-    seams::resetAll();
-    recorder.reset();
-    platform::chooseBackend(platform::Backend::sdl);
     return result;
 }
 

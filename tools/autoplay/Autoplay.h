@@ -19,6 +19,8 @@ struct AutoplayOptions {
     // music and effects volumes, one of them at 0 if muted.
     std::string soundFile;
     enum class Mute { none, music, effects } mute = Mute::none;
+    // Where to write the run as a replay; empty writes none.
+    std::string record;
 };
 
 struct LevelResult {
