@@ -36,4 +36,6 @@ public:
     virtual bool playBack(InputFrame& frame) = 0;
     // The moment has ended (at a flip, or in a wait); `frame` is what it read.
     virtual void momentEnded(const InputFrame& frame, bool atFlip) = 0;
+    // Whether it plays a recording back: nobody is there to be waited for.
+    virtual bool playsBack() const = 0;
 };

@@ -187,6 +187,10 @@ void KControls::endMoment(bool atFlip) {
     c.tape->momentEnded(c.taken, atFlip);
 }
 
+bool KControls::isPlayingBack() {
+    return controls().tape && controls().tape->playsBack();
+}
+
 InputFrame KControls::readDevices() {
     // Each key index's key and its twin, then either Alt.
     std::array<platform::KeyCode, 2 * kKeyCount + 2> codes{};

@@ -45,6 +45,8 @@ public:
     static void setTape(InputTape* tape);
     // The display ends a moment at every flip and at every message pump between flips.
     static void endMoment(bool atFlip);
+    // Whether a tape is set that plays a recording back.
+    static bool isPlayingBack();
     // The devices as they are, whatever the tape.
     static InputFrame readDevices();
 };

@@ -17,6 +17,10 @@ struct AppState {
     PlayerSettings player = defaultPlayerSettings();
     // Selected main menu item: 1 Play, 2 Options, 3 Quit.
     std::int32_t menuItem = 1;
+    // The main menu was left alone long enough for the attract demo, and the scene of the
+    // demo played last (0: none yet).
+    bool attractDue = false;
+    int demoScene = 0;
     // The game's own mouse pointer, while the screen sequence runs.
     std::unique_ptr<KGraphic> pointerPicture;
     // Created by the first screen sequence and kept for the rest of the program.

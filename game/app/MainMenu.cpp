@@ -4,6 +4,7 @@
 #include "engine/input/KControls.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/AttractDemo.h"
 #include "game/app/Music.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
@@ -117,6 +118,7 @@ void runMenuFrames(MenuPictures& pictures) {
     PressDetector up;
     int lastMouseX = -1;
     int lastMouseY = -1;
+    IdleFrames idle;
     for (;;) {
         if (KControls::isKeyDown(keys::kF)) toggleFullScreen();
         KGraphic::setView(0, 0, 0, 1, true);
@@ -143,6 +145,7 @@ void runMenuFrames(MenuPictures& pictures) {
             if (theApp.menuItem == 2) {
                 runOptions();
                 logoAlpha = 0;
+                idle = {};
             } else {
                 leaving = true;
                 if (logoAlpha >= 1) {
@@ -164,6 +167,10 @@ void runMenuFrames(MenuPictures& pictures) {
 
         theDisplay->flip(true);
         if (theDisplay->isQuitRequested()) return;
+        if (idle.frame() && !leaving) {
+            theApp.attractDue = true;
+            return;
+        }
     }
 }
 

@@ -36,7 +36,8 @@ void waitWhile(const std::function<bool()>& held) {
     while (held()) {
         theDisplay->pumpMessage();
         if (theDisplay->isQuitRequested()) return;
-        platform::sleepMilliseconds(1); // a wait for a person, not for the processor
+        // A wait for a person, not for the processor; a replay's waits go by at once.
+        if (!KControls::isPlayingBack()) platform::sleepMilliseconds(1);
     }
 }
 

@@ -24,7 +24,8 @@ bool isPadFireHeld();
 bool isConfirmKeyHeld();
 // isConfirmKeyHeld or the left mouse button.
 bool isConfirmHeld();
-// Handles window messages until `held` answers false or a quit is requested.
+// Handles window messages until `held` answers false or a quit is requested, sleeping a
+// millisecond a turn unless a replay plays back.
 void waitWhile(const std::function<bool()>& held);
 // Remembers whether an input was held in the previous frame, to see the frame it is pressed.
 class PressDetector {

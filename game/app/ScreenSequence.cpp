@@ -2,6 +2,7 @@
 #include "engine/graphics/GlyphTables.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/AttractDemo.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
 #include "game/app/Screens.h"
@@ -18,10 +19,17 @@ void runScreens() {
         theApp.gameFont =
             std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
     }
-    do {
+    for (;;) {
         runMainMenu();
-        if (theApp.menuItem == 1 && !theDisplay->isQuitRequested()) startGame();
-    } while (!theDisplay->isQuitRequested() && theApp.menuItem != 3);
+        if (theDisplay->isQuitRequested()) break;
+        if (theApp.attractDue) {
+            theApp.attractDue = false;
+            runAttractDemo();
+            continue;
+        }
+        if (theApp.menuItem == 3) break;
+        if (theApp.menuItem == 1) startGame();
+    }
     theApp.pointerPicture.reset();
 }
 

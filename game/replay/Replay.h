@@ -24,6 +24,8 @@ struct Replay {
     std::uint8_t difficulty = 1;
     std::uint8_t skill = 2;
     bool gamepad = false;
+    // Whether a sound device was open: without one no sound plays, for the rules either.
+    bool sound = true;
     // levelListIdentity() of the list played.
     std::uint64_t levelList = 0;
     // Seconds since 1970, UTC.

@@ -13,8 +13,11 @@
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'O', 'R', 'U', 'V', 'E', 'K', 'R', 'P'};
-// Far beyond any game (some 400 hours of frames), small enough to allocate without a care.
-constexpr std::uint32_t kMaxMoments = 100'000'000;
+// Far beyond any game (some 39 hours of frames), small enough to hold in memory.
+constexpr std::uint32_t kMaxMoments = 10'000'000;
+// The most deflate makes of one byte, and the most moments one coded byte stands for.
+constexpr std::uint64_t kMaxInflation = 1032;
+constexpr std::uint64_t kMaxRun = 128;
 constexpr std::uint32_t kMaxSeeds = 1'000'000;
 // The longest coding of one moment: a tag, every key, both mouse forms' larger, the joystick.
 constexpr std::uint32_t kMaxMomentBytes = 1 + 1 + InputFrame::kKeyCount + 4 + 9;
@@ -166,7 +169,7 @@ bool decodeMoments(std::span<const std::uint8_t> coded, std::uint32_t count,
     Reader r(coded);
     InputFrame frame;
     moments.clear();
-    moments.reserve(count);
+    moments.reserve(std::min<std::uint32_t>(count, 1u << 20));
     while (moments.size() < count) {
         std::uint8_t tag = 0;
         if (!r.byte(tag)) return false;
@@ -210,7 +213,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     w.byte(replay.scene);
     w.byte(replay.difficulty);
     w.byte(replay.skill);
-    w.byte(replay.gamepad ? 1 : 0);
+    w.byte(static_cast<std::uint8_t>((replay.gamepad ? 1 : 0) | (replay.sound ? 2 : 0)));
     w.number(replay.levelList);
     w.number(replay.recordedAt);
     w.byte(static_cast<std::uint8_t>(replay.end));
@@ -279,10 +282,12 @@ std::optional<Replay> decodeReplay(std::span<const std::uint8_t> bytes, std::str
         return std::nullopt;
     }
     p.gameVersion.assign(version.begin(), version.end());
-    p.gamepad = gamepad != 0;
+    p.gamepad = (gamepad & 1) != 0;
+    p.sound = (gamepad & 2) != 0;
     p.end = static_cast<ReplayEnd>(end);
     std::vector<std::uint8_t> coded;
-    if (momentCount > kMaxMoments || codedSize > std::uint64_t{momentCount} * kMaxMomentBytes) {
+    if (momentCount > kMaxMoments || codedSize > std::uint64_t{momentCount} * kMaxMomentBytes ||
+        codedSize > packed.size() * kMaxInflation + 64 || momentCount > codedSize * kMaxRun) {
         error = "input out of range";
         return std::nullopt;
     }
@@ -295,7 +300,7 @@ std::optional<Replay> decodeReplay(std::span<const std::uint8_t> bytes, std::str
         error = "input damaged";
         return std::nullopt;
     }
-    if (gamepad > 1 || !inRange(p)) {
+    if (gamepad > 3 || !inRange(p)) {
         error = "fields out of range";
         return std::nullopt;
     }

@@ -1,8 +1,11 @@
 #include "game/replay/ReplaySession.h"
 
 #include "engine/display/KDisplay.h"
+#include "engine/graphics/KBitmapFont.h"
+#include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
 #include "engine/platform/audio/PlayClock.h"
+#include "engine/platform/audio/SoundDevice.h"
 #include "engine/system/KClock.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
@@ -26,6 +29,16 @@ constexpr std::uint8_t kEscape = 24;
 // Frames run for each one shown while a watcher fast-forwards.
 constexpr int kFastForward = 4;
 
+// Small and faint in the bottom-left corner, over whatever the frame drew.
+void drawDemoMark() {
+    KBitmapFont* font = theApp.gameFont.get();
+    if (!font) return;
+    KGraphic::resetView();
+    KGraphic::setColor(1, 1, 1, 0.6f);
+    font->drawText("DEMO", 14, 566, 2);
+    KGraphic::setColor(1, 1, 1, 1);
+}
+
 // The one recording or playback under way, if any.
 class Session : public InputTape {
 public:
@@ -43,6 +56,7 @@ public:
         return seed;
     }
     bool playBack(InputFrame&) override { return false; }
+    bool playsBack() const override { return false; }
     void momentEnded(const InputFrame& frame, bool atFlip) override {
         replay_.moments.push_back(frame);
         if (game.ship) replay_.finalScore = game.ship->score;
@@ -64,6 +78,7 @@ public:
         depart();
         return 0;
     }
+    bool playsBack() const override { return true; }
     bool playBack(InputFrame& frame) override {
         frame =
             nextMoment_ < replay_.moments.size() ? replay_.moments[nextMoment_++] : InputFrame{};
@@ -72,6 +87,7 @@ public:
     void momentEnded(const InputFrame&, bool atFlip) override {
         if (game.ship) result_.score = game.ship->score;
         if (atFlip) frameEnded();
+        if (atFlip && watching_ == Watching::demo) drawDemoMark();
         // A recording that ended in a quit ends where its input ends; any other one ends by
         // itself there, and input beyond it is a departure.
         if (nextMoment_ >= replay_.moments.size()) {
@@ -179,6 +195,7 @@ Replay recordGame(void (*play)()) {
     replay.difficulty = static_cast<std::uint8_t>(p.difficulty);
     replay.skill = static_cast<std::uint8_t>(p.skill);
     replay.gamepad = theApp.settings.gamepad == 1;
+    replay.sound = platform::soundDeviceIsOpen();
     replay.levelList = levelListIdentity(p.scene, p.difficulty);
     replay.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
     Recorder recorder(replay);
@@ -201,6 +218,10 @@ std::string replayMismatch(const Replay& replay) {
     }
     if (replay.levelList != levelListIdentity(replay.scene, replay.difficulty)) {
         return "recorded on another level list than this data folder's";
+    }
+    if (replay.sound != platform::soundDeviceIsOpen()) {
+        return replay.sound ? "recorded with sound, and this program has no sound device"
+                            : "recorded without a sound device, and this program has one";
     }
     return {};
 }

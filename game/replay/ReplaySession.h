@@ -32,8 +32,9 @@ struct PlaybackResult {
     bool stopped = false;
 };
 
-// Why this program cannot play the replay (another game version, another level list), or
-// an empty text when it can. The level list compared is the one the replay names.
+// Why this program cannot play the replay (another game version, another level list, a
+// sound device where the recording had none or the other way round), or an empty text when
+// it can. The level list compared is the one the replay names.
 std::string replayMismatch(const Replay& replay);
 // Plays the replay as a game from its first frame, with its scene, difficulty, skill and
 // gamepad setting, and gives the preferences back as they were afterwards. The sound bank,

@@ -4,6 +4,7 @@
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/audio/SoundTestDevice.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Music.h"
@@ -14,7 +15,8 @@
 
 namespace seams = platform::seams;
 
-HeadlessGame::HeadlessGame(std::ostream& messages) {
+HeadlessGame::HeadlessGame(std::ostream& messages, bool sound) {
+    if (!sound) platform::soundtest::useDevice(platform::soundtest::Device::none);
     seams::setPacingEnabled(false);
     seams::setAlwaysForeground(true);
     seams::setMessageBoxSink([&messages](const std::string& caption, const std::string& text) {
@@ -38,5 +40,6 @@ HeadlessGame::~HeadlessGame() {
     display_.reset();
     theDisplay = nullptr;
     seams::resetAll();
+    platform::soundtest::useDevice(platform::soundtest::Device::system);
     platform::chooseBackend(platform::Backend::sdl);
 }

@@ -9,7 +9,8 @@ class KDisplay;
 
 class HeadlessGame {
 public:
-    explicit HeadlessGame(std::ostream& messages);
+    // Without `sound` no sound device opens, as on a machine that has none.
+    explicit HeadlessGame(std::ostream& messages, bool sound = true);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

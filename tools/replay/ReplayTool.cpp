@@ -66,14 +66,15 @@ int runReplayTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         printInfo(*replay, out);
         return 0;
     }
-    if (const std::string mismatch = replayMismatch(*replay); !mismatch.empty()) {
-        err << "oru-vek-replay: " << path << ": " << mismatch << "\n";
-        return 2;
-    }
     PlaybackResult result;
     const auto start = std::chrono::steady_clock::now();
     {
-        HeadlessGame headless(err);
+        // The rules hear sound only where a device plays it: the recording's case is kept.
+        HeadlessGame headless(err, replay->sound);
+        if (const std::string mismatch = replayMismatch(*replay); !mismatch.empty()) {
+            err << "oru-vek-replay: " << path << ": " << mismatch << "\n";
+            return 2;
+        }
         result = playReplay(*replay, Watching::verify);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

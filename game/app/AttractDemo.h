@@ -1,0 +1,24 @@
+#pragma once
+// The attract demo: when the main menu has been left alone for 30 seconds, a replay of the
+// data folder ("data\demos\scene1.replay", then scene 2's, taking turns) plays under a small
+// "DEMO" mark until any key, click or pad button.
+
+// 30 seconds of frames.
+inline constexpr int kAttractFrames = 30000 / 14;
+
+// Counts the frames the devices have been left alone: no key, mouse button or pad button
+// held, the pointer where it was.
+class IdleFrames {
+public:
+    // One frame; true once kAttractFrames have passed so.
+    bool frame();
+
+private:
+    int frames_ = 0;
+    int lastX_ = 0;
+    int lastY_ = 0;
+};
+
+// Plays the next demo and waits until its last input is let go; nothing when the demo cannot
+// be read or was made on another level list than the data folder's.
+void runAttractDemo();
