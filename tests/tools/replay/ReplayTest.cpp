@@ -37,23 +37,24 @@ namespace seams = platform::seams;
 
 namespace {
 
+// Two waves of aliens of several kinds, which fire, play their sounds and dive.
 constexpr const char* kLevel = R"(level
-title "Twins"
-levelLength 300
+title "Replayed"
+levelLength 320
 layer
-    trigger 380
-    segment 100 -60  100 200  400 100  400 300
-    alien 4 200 100
-    alien 11 260 100
-    alien 7 320 100
-    alien 12 380 100
-    alien 6 440 100
+    trigger 390
+    segment 150 -60  150 220  450 120  450 280
+    alien 3 220 120
+    alien 7 300 120
+    alien 12 380 120
+    alien 14 460 120
 layer
-    trigger 200
-    segment 700 -60  700 300  100 300  300 200
-    alien 3 250 180
-    alien 14 320 180
-    alien 20 390 180
+    trigger 220
+    segment 650 -60  650 320  150 280  350 180
+    alien 4 260 200
+    alien 11 340 200
+    alien 20 420 200
+    alien 6 500 200
 )";
 
 constexpr int kFrames = 700;
@@ -67,8 +68,8 @@ void loadGameFont() {
 class ReplayTest : public ::testing::Test {
 protected:
     ReplayTest() {
-        folder_.writeLevel("twins.lvl", kLevel);
-        folder_.writeLevelList(1, 1, "L1=data\\levels\\twins.lvl\nD1=200\nK1=2\n");
+        folder_.writeLevel("replayed.lvl", kLevel);
+        folder_.writeLevelList(1, 1, "L1=data\\levels\\replayed.lvl\nD1=180\nK1=3\n");
         folder_.writeKamikaze(0, "kamikaze\nsegment 0 0  0 150  200 300  0 600\n");
     }
 
@@ -205,7 +206,7 @@ TEST_F(ReplayTest, TheToolVerifiesAndRefusesWithTheFileAndTheReason) {
 
     // Another level list: the level file changed since.
     ASSERT_TRUE(writeReplayFile(path, replay));
-    folder_.writeLevel("twins.lvl", std::string(kLevel) + "    alien 5 500 180\n");
+    folder_.writeLevel("replayed.lvl", std::string(kLevel) + "    alien 5 500 180\n");
     EXPECT_EQ(run("verify", path, out, err), 2);
     EXPECT_EQ(err, "oru-vek-replay: " + path +
                        ": recorded on another level list than this data "
