@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -20,8 +19,9 @@ namespace {
 constexpr int kFrames = 300;
 
 // Once per process: the program folder that holds $FUZZ_DATA, and the game headless on it.
+// It is never taken down: at exit the sound device's statics may already be gone.
 void bringUpOnce() {
-    static std::unique_ptr<HeadlessGame> headless;
+    static HeadlessGame* headless = nullptr;
     static std::ostringstream messages;
     if (headless) return;
     const char* data = std::getenv("FUZZ_DATA");
@@ -31,7 +31,7 @@ void bringUpOnce() {
         std::abort();
     }
     setProgramFolder(std::filesystem::absolute(folder).parent_path().c_str());
-    headless = std::make_unique<HeadlessGame>(messages);
+    headless = new HeadlessGame(messages);
 }
 
 } // namespace
