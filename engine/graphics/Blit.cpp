@@ -6,6 +6,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,15 +61,22 @@ struct KGraphic::Placement {
 };
 
 void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int top, bool mirrorX,
-                        bool mirrorY, const Placement& placement, bool blended) const {
+                        bool mirrorY, const Placement& placement, bool blended) {
+    // Past its edge a picture in an atlas would show its neighbours.
+    if (sheet_ && (std::min(x1, x2) < 0 || std::min(y1, y2) < 0 || std::max(x1, x2) > width_ ||
+                   std::max(y1, y2) > height_)) {
+        leaveAtlas();
+    }
     const int w = wholePixels(x2 - x1);
     const int h = wholePixels(y2 - y1);
     // Rectangle textures take texels, 2-D textures fractions of their size.
     const bool rectangle = target_ == GL_TEXTURE_RECTANGLE_ARB;
     const float scaleU = rectangle || textureWidth_ == 0 ? 1 : 1 / textureWidth_;
     const float scaleV = rectangle || textureHeight_ == 0 ? 1 : 1 / textureHeight_;
-    const float u1 = (mirrorX ? x2 : x1) * scaleU, u2 = (mirrorX ? x1 : x2) * scaleU;
-    const float v1 = (mirrorY ? y2 : y1) * scaleV, v2 = (mirrorY ? y1 : y2) * scaleV;
+    const float left1 = originX_ + (mirrorX ? x2 : x1), right1 = originX_ + (mirrorX ? x1 : x2);
+    const float top1 = originY_ + (mirrorY ? y2 : y1), bottom1 = originY_ + (mirrorY ? y1 : y2);
+    const float u1 = left1 * scaleU, u2 = right1 * scaleU;
+    const float v1 = top1 * scaleV, v2 = bottom1 * scaleV;
     const sprites::Colour& colour = sprites::colour();
     sprites::Vertex corners[4] = {{0, 0, u1, v1, colour},
                                   {0, 0, u1, v2, colour},

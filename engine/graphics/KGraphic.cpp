@@ -1,10 +1,12 @@
 // Pictures: file decoding, texture upload and screen capture.
 #include "engine/graphics/KGraphic.h"
 
+#include "engine/graphics/AtlasSheet.h"
 #include "engine/graphics/PictureDecoding.h"
 #include "engine/graphics/ScreenSize.h"
 #include "engine/graphics/SpriteBatch.h"
 #include "engine/graphics/TextureKind.h"
+#include "engine/graphics/TextureTargets.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/system/FileBytes.h"
@@ -52,12 +54,6 @@ GLint internalFormat(bool sizedFormat, bool keepAlpha) {
     return sizedFormat ? GL_RGB8 : GL_RGB;
 }
 
-void selectTarget(GLenum target) {
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_TEXTURE_RECTANGLE_ARB);
-    glEnable(target);
-}
-
 // The texture's bytes: the picture in its top-left corner, column by column, with alpha 255
 // where the file has none, and transparent black around it.
 std::vector<std::uint8_t> layOutTexels(const platform::DecodedImage& image,
@@ -81,6 +77,12 @@ GLint wrapMode(bool repeat) {
 
 } // namespace
 
+void selectTarget(std::uint32_t target) {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_RECTANGLE_ARB);
+    glEnable(target);
+}
+
 KGraphic::KGraphic() {
     setBlendMode(true);
     target_ = GL_TEXTURE_2D;
@@ -94,7 +96,8 @@ KGraphic::~KGraphic() {
     freePicture();
 }
 
-bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
+bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha,
+                           TextureAtlas* atlas) {
     freePicture();
     const auto type = path ? typeFromPath(path) : std::nullopt;
     if (!type) return false;
@@ -110,35 +113,47 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha) {
     decodePicture(file, *type, image); // a failure leaves a 0 x 0 image
     width_ = static_cast<float>(static_cast<std::uint16_t>(image.width));
     height_ = static_cast<float>(static_cast<std::uint16_t>(image.height));
+    format_ = internalFormat(sizedFormat, keepAlpha);
+    keepAlpha_ = keepAlpha;
 
     sprites::flush();
     glLoadIdentity();
     glFlush();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const TextureKind kind = chooseTextureKind(image.width, image.height);
+    if (atlas && !repeat_ && placeInAtlas(image, kind, *atlas)) return true;
+    uploadOwnTexture(image);
+    return true;
+}
 
+void KGraphic::uploadOwnTexture(const platform::DecodedImage& image) {
     const TextureKind kind = chooseTextureKind(image.width, image.height);
     target_ = kind.target;
     textureWidth_ = static_cast<float>(kind.width);
     textureHeight_ = static_cast<float>(kind.height);
+    originX_ = originY_ = 0;
     const std::vector<std::uint8_t> pixels = layOutTexels(image, kind);
-    image = {};
 
     GLuint name = 0;
     glGenTextures(1, &name);
     texture_ = name;
     selectTarget(target_);
     glBindTexture(target_, texture_);
-    glTexImage2D(target_, 0, internalFormat(sizedFormat, keepAlpha), kind.width, kind.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(target_, 0, format_, kind.width, kind.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
     setSmoothing(smoothing());
     glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(repeat_));
     glTexParameteri(target_, GL_TEXTURE_WRAP_T, wrapMode(repeat_));
     sprites::forgetState();
-    return true;
 }
 
 void KGraphic::freePicture() {
-    if (texture_ != 0) {
+    if (sheet_) {
+        sprites::flush(); // its quads are drawn before another picture takes its place
+        sheet_->release();
+        sheet_.reset();
+        texture_ = 0;
+    } else if (texture_ != 0) {
         // Quads of it may still wait to be drawn; a deleted texture that was bound is not.
         sprites::flush();
         const GLuint name = texture_;
@@ -182,6 +197,7 @@ bool KGraphic::grabScreen() {
     target_ = kind.target;
     textureWidth_ = static_cast<float>(kind.width);
     textureHeight_ = static_cast<float>(kind.height);
+    originX_ = originY_ = 0;
     selectTarget(target_);
     glLoadIdentity();
     GLuint name = 0;
@@ -208,6 +224,7 @@ void KGraphic::setBlendMode(bool normal) {
 
 void KGraphic::setRepeat(bool on) {
     repeat_ = on;
+    if (on && sheet_) leaveAtlas();
     if (texture_ == 0) return;
     sprites::flush();
     glBindTexture(target_, texture_);

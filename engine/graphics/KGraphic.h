@@ -1,7 +1,16 @@
 #pragma once
-#include <cstdint>
+#include "engine/graphics/TextureAtlas.h"
 
-// One picture as one OpenGL texture, the drawing operations on it, and the engine's 2-D view.
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+struct DecodedImage;
+}
+struct TextureKind;
+
+// One picture as an OpenGL texture of its own or a place in an atlas, the drawing operations
+// on it, and the engine's 2-D view.
 class KGraphic {
 public:
     KGraphic();
@@ -10,8 +19,10 @@ public:
     KGraphic& operator=(const KGraphic&) = delete;
 
     // Replaces the picture with the file at path (TGA, JPEG, BMP, PNG, PCX or TIFF). A missing
-    // or undecodable file of a known type gives an empty picture and still returns true.
-    bool loadPicture(const char* path, bool sizedFormat, bool keepAlpha);
+    // or undecodable file of a known type gives an empty picture and still returns true. With
+    // an atlas, the picture goes into it where it finds room.
+    bool loadPicture(const char* path, bool sizedFormat, bool keepAlpha,
+                     TextureAtlas* atlas = nullptr);
     void freePicture();
     // Makes the picture a copy of the current back buffer.
     bool grabScreen();
@@ -57,8 +68,18 @@ private:
     // The source rectangle as one quad with its top-left corner at (left, top) (y upward),
     // placed, mirrored and tinted as asked, added to the sprite batch.
     void drawQuad(float x1, float y1, float x2, float y2, int left, int top, bool mirrorX,
-                  bool mirrorY, const Placement& placement, bool blended) const;
+                  bool mirrorY, const Placement& placement, bool blended);
+    void uploadOwnTexture(const platform::DecodedImage& image);
+    bool placeInAtlas(const platform::DecodedImage& image, const TextureKind& ownKind,
+                      TextureAtlas& atlas);
+    // The picture's texels copied out of its atlas into a texture of its own.
+    void leaveAtlas();
 
+    std::shared_ptr<AtlasSheet> sheet_; // the atlas holding the picture, if one does
+    float originX_ = 0;                 // where the picture starts in its texture
+    float originY_ = 0;
+    std::int32_t format_ = 0; // the internal format asked for
+    bool keepAlpha_ = true;
     std::uint32_t texture_ = 0;
     std::uint32_t target_ = 0;
     std::uint16_t blendSource_ = 0;

@@ -25,7 +25,7 @@ void loadPictures(SpriteBank& bank, const KIniFile& ini) {
         std::string pictureName = std::string("data\\sprites\\") + name;
         if (pictureName.size() > kMaxPictureName) pictureName.resize(kMaxPictureName);
         bank.pictures[n] = std::make_unique<KGraphic>();
-        bank.pictures[n]->loadPicture(makePath(pictureName.c_str()), true, true);
+        bank.pictures[n]->loadPicture(makePath(pictureName.c_str()), true, true, &bank.atlas);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 
 struct SpriteBank {
+    // One texture for all the pictures, so that aliens of every kind are drawn in one batch.
+    TextureAtlas atlas;
     // Picture number n; entry 0 is never filled.
     std::array<std::unique_ptr<KGraphic>, kSpriteBankSize> pictures;
     // Starting hit points by kind; entries 0 and 1 are never filled from the file.

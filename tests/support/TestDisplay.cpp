@@ -33,3 +33,13 @@ unsigned TestDisplay::pixel(int x, int y) const {
     glReadPixels(x, screenSize().height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return (unsigned(rgba[0]) << 16) | (unsigned(rgba[1]) << 8) | rgba[2];
 }
+
+std::vector<std::uint8_t> TestDisplay::frame() const {
+    const auto& size = screenSize();
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(size.width) * size.height * 3);
+    sprites::flush();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.width, size.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}

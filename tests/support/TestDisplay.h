@@ -3,6 +3,7 @@
 // frames unpaced, message boxes recorded instead of shown.
 #include "engine/display/KDisplay.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     // The back buffer's pixel at screen position (x, y), top-left origin, as 0xRRGGBB.
     unsigned pixel(int x, int y) const;
+    // The whole back buffer's RGB bytes, bottom row first.
+    std::vector<std::uint8_t> frame() const;
 
 private:
     std::unique_ptr<KDisplay> display_;

@@ -1,7 +1,6 @@
 #include "engine/graphics/SpriteBatch.h"
 
 #include "engine/graphics/KGraphic.h"
-#include "engine/platform/video/OpenGL.h"
 #include "engine/platform/video/ScaledFrame.h"
 #include "tests/engine/graphics/TestPictures.h"
 #include "tests/support/TestDisplay.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr unsigned kClear = 0x334C66;
 
 // Half-transparent texels whose colour tells where they lie.
@@ -66,14 +63,6 @@ protected:
         lost.freePicture();
     }
 
-    std::vector<std::uint8_t> frame() {
-        sprites::flush();
-        std::vector<std::uint8_t> rgb(kWidth * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
-    }
-
     TestDisplay screen;
     KGraphic a, b, grabbed;
 };
@@ -81,7 +70,7 @@ protected:
 TEST_F(SpriteBatchTest, GatheredQuadsDrawTheFrameThatQuadByQuadDrawingDoes) {
     sprites::setBatching(false);
     drawScene();
-    const std::vector<std::uint8_t> oneByOne = frame();
+    const std::vector<std::uint8_t> oneByOne = screen.frame();
     EXPECT_EQ(screen.pixel(600, 500), kClear);
     EXPECT_NE(screen.pixel(300, 100), kClear); // drawn before its texture went
     for (const auto& [x, y] : {std::pair{0, 0}, {15, 20}, {69, 69}}) {
@@ -90,7 +79,7 @@ TEST_F(SpriteBatchTest, GatheredQuadsDrawTheFrameThatQuadByQuadDrawingDoes) {
 
     sprites::setBatching(true);
     drawScene();
-    const std::vector<std::uint8_t> gathered = frame();
+    const std::vector<std::uint8_t> gathered = screen.frame();
     std::size_t differing = 0;
     for (std::size_t i = 0; i < gathered.size(); ++i) differing += gathered[i] != oneByOne[i];
     EXPECT_EQ(differing, 0u);

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+// The one texture target enabled for the uploads that follow.
+void selectTarget(std::uint32_t target);
