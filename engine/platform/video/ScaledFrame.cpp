@@ -28,6 +28,10 @@ struct FrameState {
     int height = 0;
     GLuint framebuffer = 0;
     GLuint colour = 0;
+    // Whether the window's own buffer, without alpha, can hold the frame as the framebuffer
+    // does; and whether the frame is being drawn straight into it.
+    bool windowLikeFrame = false;
+    bool drawingInWindow = false;
     Scaling scaling;
     FramebufferCalls gl;
 };
@@ -66,6 +70,52 @@ GLenum colourFormat() {
     return redBits <= 5 ? GL_RGB5 : GL_RGB8;
 }
 
+// The framebuffer that the frame is drawn into now.
+GLuint drawnInto() {
+    const auto& f = frame();
+    return f.drawingInWindow ? 0 : f.framebuffer;
+}
+
+// A window exactly the frame's size shows the frame as it is: the frame is then drawn straight
+// into it, which saves a copy of every pixel a frame; any other size scales the frame's own
+// buffer into it.
+bool windowShowsFrameAsItIs(int drawableWidth, int drawableHeight) {
+    const auto& f = frame();
+    return f.windowLikeFrame && drawableWidth == f.width && drawableHeight == f.height;
+}
+
+void drawInWindow(bool inWindow) {
+    auto& f = frame();
+    f.drawingInWindow = inWindow;
+    f.gl.bindFramebuffer(GL_FRAMEBUFFER, drawnInto());
+}
+
+// A frame drawn into the window before it changed size, taken into the frame's own buffer to
+// be shown scaled; it lies in the bottom-left corner, where the viewport put it.
+void takeFrameFromWindow() {
+    auto& f = frame();
+    f.gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, f.framebuffer);
+    f.gl.blitFramebuffer(0, 0, f.width, f.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT,
+                         GL_NEAREST);
+    drawInWindow(false);
+}
+
+// The frame scaled into the window's back buffer, letterboxed in black.
+void copyFrameIntoWindow(const FrameRect& rect, int bottom) {
+    auto& f = frame();
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    f.gl.blitFramebuffer(0, 0, f.width, f.height, rect.x, bottom, rect.x + rect.width,
+                         bottom + rect.height, GL_COLOR_BUFFER_BIT,
+                         f.scaling.filter == ScaleFilter::smooth ? GL_LINEAR : GL_NEAREST);
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, f.framebuffer);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+}
+
 // The frame's place in window points, from its place in drawable pixels (they differ on
 // screens that scale the desktop).
 bool frameOnWindow(FrameRect& rect) {
@@ -88,6 +138,9 @@ bool createScaledFrame(int width, int height) {
     f.width = width;
     f.height = height;
     if (!loadFramebufferCalls(f.gl)) return false;
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits); // the window's, before the frame is bound
+    f.windowLikeFrame = alphaBits == 0;
     f.gl.genRenderbuffers(1, &f.colour);
     f.gl.bindRenderbuffer(GL_RENDERBUFFER, f.colour);
     f.gl.renderbufferStorage(GL_RENDERBUFFER, colourFormat(), width, height);
@@ -141,16 +194,10 @@ void presentScaledFrame() {
         if (f.width > 0) glViewport(rect.x, bottom, rect.width, rect.height);
         return;
     }
-    GLfloat clear[4] = {};
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    f.gl.blitFramebuffer(0, 0, f.width, f.height, rect.x, bottom, rect.x + rect.width,
-                         bottom + rect.height, GL_COLOR_BUFFER_BIT,
-                         f.scaling.filter == ScaleFilter::smooth ? GL_LINEAR : GL_NEAREST);
-    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, f.framebuffer);
-    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    const bool asItIs = windowShowsFrameAsItIs(width, height);
+    if (f.drawingInWindow && !asItIs) takeFrameFromWindow();
+    if (!f.drawingInWindow) copyFrameIntoWindow(rect, bottom);
+    if (f.drawingInWindow != asItIs) drawInWindow(asItIs);
 }
 
 std::vector<std::uint32_t> readWindowPixels(const FrameRect& area) {
@@ -164,7 +211,7 @@ std::vector<std::uint32_t> readWindowPixels(const FrameRect& area) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(area.x, height - area.y - area.height, area.width, area.height, GL_RGBA,
                  GL_UNSIGNED_BYTE, rgba.data());
-    if (f.framebuffer) f.gl.bindFramebuffer(GL_READ_FRAMEBUFFER, f.framebuffer);
+    if (f.framebuffer) f.gl.bindFramebuffer(GL_READ_FRAMEBUFFER, drawnInto());
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * area.height);
     for (int row = 0; row < area.height; ++row) {
         const unsigned char* from =

@@ -1,8 +1,9 @@
 #pragma once
 // The game's frame of fixed size (its logical screen), drawn into a framebuffer of its own on
-// the current OpenGL context and shown scaled in the window, its aspect kept. Reading pixels
-// back reads the frame at its own size, whatever the window's size. Without framebuffer
-// objects the game draws straight into the window, scaled by the viewport.
+// the current OpenGL context and shown scaled in the window, its aspect kept; in a window of
+// exactly its size and without alpha, drawn straight into the window. Reading pixels back
+// reads the frame at its own size, whatever the window's size. Without framebuffer objects
+// the game draws straight into the window, scaled by the viewport.
 #include "engine/platform/video/Scaler.h"
 
 #include <cstdint>
@@ -27,7 +28,9 @@ Scaling scaling();
 
 // Where the frame shows in the window's drawing surface now.
 FrameRect frameOnDrawable();
-// Copies the frame into the window's back buffer, letterboxed in black, ready for the swap.
+// Copies the frame into the window's back buffer, letterboxed in black, ready for the swap,
+// unless it was drawn there; then chooses where the next frame is drawn from the window's
+// size now.
 void presentScaledFrame();
 // The window's back buffer as 0xRRGGBB values, top row first (tests and screenshots).
 std::vector<std::uint32_t> readWindowPixels(const FrameRect& area);

@@ -71,6 +71,27 @@ TEST_F(ScaledWindowTest, ReadsBackTheFrameAtItsOwnSizeWhateverTheWindow) {
     }
 }
 
+// At the frame's own size the frame is drawn straight into the window, otherwise into its own
+// buffer; a change of size, seen between two frames as the game sees it, shows each frame at
+// the new scale, never a stale one.
+TEST_F(ScaledWindowTest, EverySizeInTurnShowsTheFrameJustDrawn) {
+    const unsigned colours[] = {0xFF8000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x8080FF, 0x20C040};
+    const std::pair<int, int> sizes[] = {{800, 600}, {800, 600},  {1600, 1200},
+                                         {800, 600}, {1000, 700}, {800, 600}};
+    for (std::size_t step = 0; step < std::size(sizes); ++step) {
+        const auto [width, height] = sizes[step];
+        platform::resizeWindow(width, height);
+        test.display().flip(false);
+        drawPattern();
+        fill(500, 400, 40, 40, colours[step]);
+        platform::presentScaledFrame();
+        const platform::FrameRect rect = platform::frameOnDrawable();
+        const int x = rect.x + 520 * rect.width / 800, y = rect.y + 420 * rect.height / 600;
+        EXPECT_EQ(shown(x, y), colours[step]) << "step " << step << ", " << width;
+        EXPECT_EQ(test.pixel(520, 420), colours[step]) << "step " << step << ", " << width;
+    }
+}
+
 TEST_F(ScaledWindowTest, TwiceTheSizeShowsEveryPixelAsATwoByTwoBlock) {
     ASSERT_EQ(show(1600, 1200), (platform::FrameRect{0, 0, 1600, 1200}));
     const auto window = platform::readWindowPixels({0, 0, 1600, 1200});

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -95,18 +96,23 @@ protected:
     TestDisplay screen;
 };
 
+// To the level: a turned quad's texture coordinates carry the picture's place in the atlas,
+// and where their last bit tips a filtering weight a channel may come out a level apart.
 TEST_P(TextureAtlasTest, PicturesInAnAtlasDrawWhatTexturesOfTheirOwnDraw) {
     const std::vector<std::uint8_t> own = drawScene(nullptr);
     TextureAtlas atlas;
     const std::vector<std::uint8_t> shared = drawScene(&atlas);
-    std::size_t differing = 0;
-    std::optional<std::size_t> first;
+    std::size_t offByOne = 0, wrong = 0;
+    std::optional<std::size_t> firstWrong;
     for (std::size_t i = 0; i < own.size(); ++i) {
-        if (own[i] == shared[i]) continue;
-        ++differing;
-        if (!first) first = i / 3;
+        const int difference = std::abs(int(own[i]) - int(shared[i]));
+        offByOne += difference == 1;
+        if (difference <= 1) continue;
+        ++wrong;
+        if (!firstWrong) firstWrong = i / 3;
     }
-    EXPECT_EQ(differing, 0u) << "first at " << *first % kWidth << ", " << *first / kWidth;
+    EXPECT_EQ(wrong, 0u) << "first at " << *firstWrong % kWidth << ", " << *firstWrong / kWidth;
+    EXPECT_LE(offByOne, 16u);
     // Not both blank: the pictures were drawn.
     EXPECT_NE(screen.pixel(15, 15), 0x334C66u);
 }
