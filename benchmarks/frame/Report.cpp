@@ -74,18 +74,22 @@ void printPacing(std::ostream& out, const char* load, const RunResult& paced,
                  const RunResult& unpaced) {
     const std::vector<double> intervals =
         column(paced, [](const FrameSample& f) { return f.intervalMs; });
+    const std::vector<double> paces = column(paced, [](const FrameSample& f) { return f.paceMs; });
     const Statistics s = statistics(intervals);
-    const auto onTime = std::count_if(intervals.begin(), intervals.end(), [](double ms) {
-        return std::abs(ms - kFrameMs) <= kPacingTolerance;
-    });
+    const double frames = static_cast<double>(std::max<std::size_t>(1, intervals.size()));
+    auto onTimeShare = [&](const std::vector<double>& times) {
+        const auto onTime = std::count_if(times.begin(), times.end(), [](double ms) {
+            return std::abs(ms - kFrameMs) <= kPacingTolerance;
+        });
+        return 100.0 * static_cast<double>(onTime) / frames;
+    };
     const auto late = std::count_if(intervals.begin(), intervals.end(),
                                     [](double ms) { return ms > 2 * kFrameMs; });
-    const double frames = static_cast<double>(std::max<std::size_t>(1, intervals.size()));
     const double unpacedFrames =
         static_cast<double>(std::max<std::size_t>(1, unpaced.frames.size()));
     const double waitMs =
         (paced.mainThreadSeconds / frames - unpaced.mainThreadSeconds / unpacedFrames) * 1000;
-    line(out, "| %s | %zu | %.3f | %.3f | %.3f | %.1f %% | %ld | %.1f %% |\n", load,
-         intervals.size(), s.mean, s.sd, s.worst, 100.0 * static_cast<double>(onTime) / frames,
+    line(out, "| %s | %zu | %.3f | %.3f | %.3f | %.1f %% | %.1f %% | %ld | %.1f %% |\n", load,
+         intervals.size(), s.mean, s.sd, s.worst, onTimeShare(intervals), onTimeShare(paces),
          static_cast<long>(late), 100 * waitMs / kFrameMs);
 }

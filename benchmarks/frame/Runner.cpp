@@ -104,6 +104,8 @@ public:
         if (options_.mode == Mode::drawing) glFinish();
         const Clock::time_point end = Clock::now();
         const Counts counts = readCounts();
+        // The hook runs early in a flip: the one before has ended by then.
+        const std::uint32_t flipEnd = theDisplay->lastFlipMicroseconds();
         // A screen may draw one more frame before it sees the quit.
         if (theDisplay->isQuitRequested()) return;
         if (frame_ == scene_.warmupFrames) {
@@ -111,10 +113,12 @@ public:
             firstEnd_ = end;
         } else if (frame_ > scene_.warmupFrames) {
             result_.frames.push_back({milliseconds(end - workStart_), milliseconds(end - lastEnd_),
-                                      counts - workCounts_, objectsOnScreen()});
+                                      (flipEnd - lastFlipEnd_) / 1000.0, counts - workCounts_,
+                                      objectsOnScreen()});
             if (result_.frames.size() == 1 && options_.mode == Mode::drawing) readFrame();
         }
         lastEnd_ = end;
+        lastFlipEnd_ = flipEnd;
         ++frame_;
         const bool done = static_cast<int>(result_.frames.size()) >= options_.frames;
         const bool levelOver = !scene_.menu && game.gameComplete;
@@ -145,6 +149,7 @@ private:
     Clock::time_point firstEnd_;
     Clock::time_point lastEnd_;
     Clock::time_point workStart_;
+    std::uint32_t lastFlipEnd_ = 0;
     Counts workCounts_;
     std::vector<std::uint8_t> pixels_;
 };

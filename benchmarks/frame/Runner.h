@@ -23,6 +23,7 @@ struct RunOptions {
 struct FrameSample {
     double workMs = 0;     // the frame's own work, the scene's scripting left out
     double intervalMs = 0; // from the previous frame's end to this one's
+    double paceMs = 0;     // between the ends of the two flips before, where the pacing waits
     Counts counts;
     int objects = 0;
 };

@@ -172,7 +172,8 @@ void pacing(const BenchFolder& folder) {
     std::cout << "\nPacing of the " << menu.name << ", " << kPacingFrames
               << " frames (load average before: " << loadAverage() << ")\n\n"
               << "| load | frames | mean ms | sd ms | worst ms | within 0.2 ms of 14 | "
-                 "late by a frame | wait, share of a core |\n|---|---|---|---|---|---|---|---|\n";
+                 "flip ends within 0.2 ms of 14 | late by a frame | wait, share of a core "
+                 "|\n|---|---|---|---|---|---|---|---|---|\n";
     const RunResult unpaced = runScene(menu, folder, {Mode::drawing, kPacingFrames, false});
     const RunResult idle = runScene(menu, folder, {Mode::drawing, kPacingFrames, true});
     printPacing(std::cout, "as found", idle, unpaced);

@@ -54,6 +54,8 @@ public:
     bool verticalSync() const { return verticalSync_; }
     // Frames that flip left unshown because the display's retrace would have come too late.
     long unshownFrames() const { return unshownFrames_; }
+    // When the last flip ended, its wait included, on the microsecond clock.
+    std::uint32_t lastFlipMicroseconds() const { return lastFlipTime_; }
     // How the frame is scaled into the window: sharp or smooth, any scale or whole multiples.
     void setScaling(const platform::Scaling& scaling) { platform::setScaling(scaling); }
     // The player's display choices, words separated by commas or blanks: "sharp" or "smooth",
