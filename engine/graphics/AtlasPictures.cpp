@@ -3,6 +3,7 @@
 #include "engine/graphics/AtlasSheet.h"
 #include "engine/graphics/KGraphic.h"
 #include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/TextureAtlas.h"
 #include "engine/graphics/TextureKind.h"
 #include "engine/graphics/TextureTargets.h"
 #include "engine/platform/video/ImageDecoder.h"
@@ -135,5 +136,5 @@ void KGraphic::leaveAtlas() {
     sheet_->release();
     sheet_.reset();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    uploadOwnTexture(image);
+    uploadOwnTexture(image, chooseTextureKind(image.width, image.height));
 }

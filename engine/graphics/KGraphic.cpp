@@ -122,12 +122,11 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha,
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const TextureKind kind = chooseTextureKind(image.width, image.height);
     if (atlas && !repeat_ && placeInAtlas(image, kind, *atlas)) return true;
-    uploadOwnTexture(image);
+    uploadOwnTexture(image, kind);
     return true;
 }
 
-void KGraphic::uploadOwnTexture(const platform::DecodedImage& image) {
-    const TextureKind kind = chooseTextureKind(image.width, image.height);
+void KGraphic::uploadOwnTexture(const platform::DecodedImage& image, const TextureKind& kind) {
     target_ = kind.target;
     textureWidth_ = static_cast<float>(kind.width);
     textureHeight_ = static_cast<float>(kind.height);
@@ -149,7 +148,7 @@ void KGraphic::uploadOwnTexture(const platform::DecodedImage& image) {
 
 void KGraphic::freePicture() {
     if (sheet_) {
-        sprites::flush(); // its quads are drawn before another picture takes its place
+        // Its texture stays; a picture loaded into its place draws what waits first.
         sheet_->release();
         sheet_.reset();
         texture_ = 0;

@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/graphics/TextureAtlas.h"
-
 #include <cstdint>
 #include <memory>
 
 namespace platform {
 struct DecodedImage;
 }
+struct AtlasSheet;
+class TextureAtlas;
 struct TextureKind;
 
 // One picture as an OpenGL texture of its own or a place in an atlas, the drawing operations
@@ -69,7 +69,7 @@ private:
     // placed, mirrored and tinted as asked, added to the sprite batch.
     void drawQuad(float x1, float y1, float x2, float y2, int left, int top, bool mirrorX,
                   bool mirrorY, const Placement& placement, bool blended);
-    void uploadOwnTexture(const platform::DecodedImage& image);
+    void uploadOwnTexture(const platform::DecodedImage& image, const TextureKind& kind);
     bool placeInAtlas(const platform::DecodedImage& image, const TextureKind& ownKind,
                       TextureAtlas& atlas);
     // The picture's texels copied out of its atlas into a texture of its own.

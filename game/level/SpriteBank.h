@@ -2,6 +2,7 @@
 // The alien pictures and the starting hit points of every alien kind, read from
 // "data\sprites\sprites.ini" at the start of each game.
 #include "engine/graphics/KGraphic.h"
+#include "engine/graphics/TextureAtlas.h"
 #include "game/level/LevelLimits.h"
 
 #include <array>
