@@ -23,7 +23,7 @@ run_seed() {
     program_folder "$build" "$work/$seed"
     local start=$SECONDS
     local wrap=()
-    [ "${XVFB:-0}" = 1 ] && wrap=(xvfb-run -a -s "-screen 0 1024x768x24")
+    [ "${XVFB:-0}" = 1 ] && wrap=(xvfb-run -a -s "-screen 0 1024x768x24 -noreset")
     "${wrap[@]}" "$work/$seed/oru-vek-monkey" --seed "$seed" --frames "$frames" "$@" \
         > "$work/$seed.log" 2>&1
     echo "$? $((SECONDS - start))" > "$work/$seed.status"
