@@ -61,6 +61,8 @@ KSample::~KSample() {
 
 void KSample::release() {
     for (auto& voice : voices_) voice.reset();
+    length_ = {};
+    clockVoices_ = {};
     decoder_.reset();
     fileImage_ = {};
     format_.reset();
@@ -89,8 +91,8 @@ bool KSample::loadWav(const char* path) {
     const WavChunks chunks = findWavChunks(image);
     if (chunks.dataBytes <= 0) return false;
     format_ = chunks.format;
-    return fillVoices(image.data() + chunks.dataOffset,
-                      static_cast<std::uint32_t>(chunks.dataBytes));
+    return keepSound(image.data() + chunks.dataOffset,
+                     static_cast<std::uint32_t>(chunks.dataBytes));
 }
 
 bool KSample::loadOgg(const char* path) {
@@ -106,7 +108,14 @@ bool KSample::loadOgg(const char* path) {
     }
     if (pcm.empty()) return false;
     format_ = pcm16Format(decoder.channels(), decoder.rate());
-    return fillVoices(pcm.data(), static_cast<std::uint32_t>(pcm.size()));
+    return keepSound(pcm.data(), static_cast<std::uint32_t>(pcm.size()));
+}
+
+bool KSample::keepSound(const std::uint8_t* pcm, std::uint32_t bytes) {
+    const platform::SoundFormat format = soundFormatOf(*format_);
+    if (!platform::SoundBuffer::accepts(format, bytes)) return false;
+    length_ = {bytes / format.blockAlign, format.rate};
+    return !platform::soundDeviceIsOpen() || fillVoices(pcm, bytes);
 }
 
 bool KSample::createVoice(int slot, std::uint32_t bytes) {
@@ -128,9 +137,11 @@ bool KSample::fillVoices(const std::uint8_t* pcm, std::uint32_t bytes) {
 }
 
 void KSample::play() {
-    if (!voices_[0]) return;
+    if (length_.frames == 0) return;
     auto& rotation = audioState().voiceRotation;
     if (++rotation >= voiceCount_) rotation = 0;
+    clockVoices_[rotation].start(looping_);
+    if (!voices_[rotation]) return;
     auto& voice = *voices_[rotation];
     voice.setPosition(0);
     applyVolume();
@@ -138,16 +149,17 @@ void KSample::play() {
 }
 
 void KSample::stop() {
-    if (!voices_[0]) return;
+    for (auto& voice : clockVoices_) voice.stop();
     for (auto& voice : voices_) {
         if (voice) voice->stop();
     }
 }
 
 bool KSample::isPlaying() const {
-    if (!ready_ || !voices_[0]) return false;
-    return std::any_of(voices_.begin(), voices_.end(),
-                       [](const auto& voice) { return voice && voice->isPlayingByClock(); });
+    if (!ready_) return false;
+    if (isMusic_) return voices_[0] && voices_[0]->isPlaying();
+    return std::any_of(clockVoices_.begin(), clockVoices_.end(),
+                       [this](const auto& voice) { return voice.isPlaying(length_); });
 }
 
 void KSample::setVolume(std::int32_t volume) {

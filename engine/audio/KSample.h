@@ -4,6 +4,7 @@
 // halves that a thread of its own refills while it plays.
 #include "engine/audio/MemoryImage.h"
 #include "engine/audio/WaveFormat.h"
+#include "engine/platform/audio/PlayClock.h"
 
 #include <array>
 #include <atomic>
@@ -30,14 +31,19 @@ public:
     KSample& operator=(const KSample&) = delete;
 
     // Loads an effect, replacing whatever the sample held. A path containing ".ogg" (in
-    // lower case) is decoded as Ogg Vorbis, anything else is read as WAV.
+    // lower case) is decoded as Ogg Vorbis, anything else is read as WAV. True when the sound
+    // is one a device plays, whether a device is open or not: without one it keeps only its
+    // length, and plays for the rules alone.
     bool load(const char* path, std::int32_t volume, bool looping, std::int32_t voiceCount);
     // Starts the sound again from its beginning on the next voice.
     void play();
     void stop();
-    // Whether any voice plays by the play clock (engine/platform/audio/PlayClock.h): the
-    // answer follows the frames shown, not the device's real time.
+    // An effect: whether any voice plays by the play clock (PlayClock.h), from its length, so
+    // that the answer follows the frames shown, never the device's real time nor whether a
+    // device is open. A music stream: whether the device plays it.
     bool isPlaying() const;
+    // The effect's length as isPlaying counts it; no frames when it could not be loaded.
+    platform::SoundLength length() const { return length_; }
     // 0..100, scaled by the effects or music master volume.
     void setVolume(std::int32_t volume);
     // 0..100 each; a negative value leaves that master as it is.
@@ -52,6 +58,7 @@ private:
     void release();
     bool loadWav(const char* path);
     bool loadOgg(const char* path);
+    bool keepSound(const std::uint8_t* pcm, std::uint32_t bytes);
     bool createVoice(int slot, std::uint32_t bytes);
     bool fillVoices(const std::uint8_t* pcm, std::uint32_t bytes);
     void applyVolume();
@@ -68,6 +75,9 @@ private:
     bool isMusic_ = false;
     std::optional<WaveFormat> format_;
     std::array<std::unique_ptr<platform::SoundBuffer>, kMaxVoices> voices_;
+    // Effects only: what the rules hear, kept with or without a device.
+    platform::SoundLength length_;
+    std::array<platform::ClockedVoice, kMaxVoices> clockVoices_;
     bool holdsDevice_ = false;
 
     // Streaming only. The thread owns the decoder, the buffer's contents and streamEnded_

@@ -2,6 +2,7 @@
 #include "engine/input/KControls.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
+#include "game/app/GameMath.h"
 #include "game/app/GameState.h"
 #include "game/app/ScreenInput.h"
 #include "game/ship/PlayerShip.h"
@@ -29,7 +30,7 @@ void slideIn(float left) {
             game.titleX = left;
             game.titleAngle = kRightAngle;
         } else {
-            game.titleX = left + span * std::sin(game.titleAngle);
+            game.titleX = left + span * gameSin(game.titleAngle);
         }
         drawShadowText(game.titleText, left + span * std::cos(game.titleAngle), kTitleY);
     } else {

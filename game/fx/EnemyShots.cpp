@@ -1,5 +1,6 @@
 // The aliens' and worms' projectiles: moved, culled at the playfield's edges, tested against
 // the ship and its twin, then moved on and drawn by type.
+#include "game/app/GameMath.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
 #include "game/fx/FxManager.h"
@@ -121,7 +122,7 @@ void seekStep(FxManager& fx, EnemyShot& spore) {
         shellBurst(fx, spore);
         spore.life = 0;
     }
-    spore.vy = std::cos(spore.angle) / 10 + 0.1f;
+    spore.vy = gameCos(spore.angle) / 10 + 0.1f;
 }
 
 // Draws one projectile of the sheet at its place; normal blending for the solid sprites.

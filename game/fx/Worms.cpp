@@ -1,5 +1,6 @@
 // The worms: long creatures that swim down the screen along a wobbling curve, laying eggs
 // where they enter and spitting while their mouth is open.
+#include "game/app/GameMath.h"
 #include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
@@ -141,7 +142,7 @@ void FxManager::updateWorm(int i) {
     for (float t = worm.tailT; t <= worm.headT; t += kSampleStep) {
         wobble += worm.wobbleStep;
         BezierPoint p{};
-        bezierQuadratic(&p, {worm.p2.x, worm.p2.y}, {worm.p1.x + 100 * std::cos(wobble), worm.p1.y},
+        bezierQuadratic(&p, {worm.p2.x, worm.p2.y}, {worm.p1.x + 100 * gameCos(wobble), worm.p1.y},
                         {worm.p0.x, worm.p0.y}, t);
         const CurvePoint point{static_cast<float>(p.x), static_cast<float>(p.y)};
         samples += 1;

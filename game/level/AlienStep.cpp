@@ -1,3 +1,4 @@
+#include "game/app/GameMath.h"
 #include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/level/AlienBehaviour.h"
@@ -7,7 +8,6 @@
 #include "game/level/WaveState.h"
 #include "game/ship/PlayerShip.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -107,8 +107,8 @@ float formationStep(AlienRecord& alien) {
     if (mayDive && alien.diveDelay <= 0) return startDive(alien);
     alien.stateTime += 0.06f;
     if (alien.stateTime > 6.28f) alien.stateTime = 0;
-    alien.x = alien.originX + 6 * std::cos(alien.stateTime);
-    alien.y = alien.originY + 6 * std::sin(alien.stateTime);
+    alien.x = alien.originX + 6 * gameCos(alien.stateTime);
+    alien.y = alien.originY + 6 * gameSin(alien.stateTime);
     return alien.heading;
 }
 

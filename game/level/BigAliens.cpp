@@ -1,5 +1,6 @@
 #include "game/level/BigAliens.h"
 
+#include "game/app/GameMath.h"
 #include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
 #include "game/app/SoundState.h"
@@ -7,8 +8,6 @@
 #include "game/level/AlienBehaviour.h"
 #include "game/level/AlienParts.h"
 #include "game/level/WaveState.h"
-
-#include <cmath>
 
 namespace {
 
@@ -20,8 +19,8 @@ constexpr float kSprayDivisor = 19;
 
 RadialStart radialStart(const AlienRecord& alien, float cx, float cy, float r) {
     const float t = alien.heading / 57.29578f + 3.141592f;
-    const float dx = r * std::sin(t);
-    const float dy = r * std::cos(t);
+    const float dx = r * gameSin(t);
+    const float dy = r * gameCos(t);
     return {cx + dx, cy + dy, dx, dy};
 }
 

@@ -1,5 +1,6 @@
 #include "game/level/LayerPath.h"
 
+#include "game/app/GameMath.h"
 #include "game/level/Bezier.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ float headingDegrees(float dx, float dy) {
     float d = std::sqrt(dx * dx + dy * dy);
     if (d == 0.0f) d = 1.0f;
     // Rounding may carry the cosine a hair past 1.
-    const float angle = std::acos(std::clamp(dy / d, -1.0f, 1.0f));
+    const float angle = gameAcos(std::clamp(dy / d, -1.0f, 1.0f));
     const float radians = dx > 0.0f ? angle : kTurn - angle;
     return radians * kDegreesPerRadian;
 }

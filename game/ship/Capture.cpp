@@ -1,3 +1,4 @@
+#include "game/app/GameMath.h"
 #include "game/app/SoundState.h"
 #include "game/level/LevelRecords.h"
 #include "game/ship/CombatSounds.h"
@@ -27,8 +28,8 @@ void approach(float& value, float target, float step) {
 
 // The copy hangs below the carrier, swinging with its heading.
 void holdAt(PlayerShip& ship, float ax, float ay, float angle) {
-    ship.heldShipX = ax + 10 + 30 * std::sin(angle / kDegreesPerRadian);
-    ship.heldShipY = ay - 10 + 30 * std::cos(angle / kDegreesPerRadian);
+    ship.heldShipX = ax + 10 + 30 * gameSin(angle / kDegreesPerRadian);
+    ship.heldShipY = ay - 10 + 30 * gameCos(angle / kDegreesPerRadian);
     ship.heldShipAngle = angle;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/platform/audio/SoundBuffer.h"
 
-#include "engine/platform/audio/PlayClock.h"
 #include "engine/platform/audio/SoundDevice.h"
 #include "engine/platform/audio/SoundEvent.h"
 #include "engine/platform/audio/SoundMixer.h"
@@ -18,7 +17,9 @@ constexpr std::uint32_t kMaxBytes = 0x0FFFFFFF;
 constexpr std::uint32_t kMinRate = 100;
 constexpr std::uint32_t kMaxRate = 200000;
 
-bool isPlayable(const SoundFormat& f, std::uint32_t bytes) {
+} // namespace
+
+bool SoundBuffer::accepts(const SoundFormat& f, std::uint32_t bytes) {
     const bool layout = f.formatTag == 1 && (f.channels == 1 || f.channels == 2) &&
                         (f.bitsPerSample == 8 || f.bitsPerSample == 16) &&
                         f.blockAlign == f.channels * f.bitsPerSample / 8;
@@ -26,10 +27,8 @@ bool isPlayable(const SoundFormat& f, std::uint32_t bytes) {
            bytes <= kMaxBytes;
 }
 
-} // namespace
-
 std::unique_ptr<SoundBuffer> SoundBuffer::create(const SoundFormat& format, std::uint32_t bytes) {
-    if (!soundDeviceIsOpen() || !isPlayable(format, bytes)) return nullptr;
+    if (!soundDeviceIsOpen() || !accepts(format, bytes)) return nullptr;
     std::unique_ptr<SoundBuffer> buffer(new SoundBuffer(format, bytes));
     SoundLock lock;
     SoundMixer::instance().add(buffer.get());
@@ -66,31 +65,21 @@ void SoundBuffer::unlock() {
 }
 
 void SoundBuffer::play(bool looping) {
-    const std::uint64_t now = playClock();
     SoundLock lock;
-    clockFrame_ = clockPlace(now).frame;
-    clockStart_ = now;
-    clockPlaying_ = true;
     playing_ = true;
     looping_ = looping;
 }
 
 void SoundBuffer::stop() {
-    const std::uint64_t now = playClock();
     SoundLock lock;
-    clockFrame_ = clockPlace(now).frame;
-    clockPlaying_ = false;
     playing_ = false;
 }
 
 void SoundBuffer::setPosition(std::uint32_t byteOffset) {
     if (byteOffset >= size()) return;
-    const std::uint64_t now = playClock();
     SoundLock lock;
     frame_ = byteOffset / format_.blockAlign;
     rateStep_ = 0;
-    clockFrame_ = frame_;
-    clockStart_ = now;
 }
 
 std::uint32_t SoundBuffer::position() const {
@@ -119,28 +108,6 @@ bool SoundBuffer::isPlaying() const {
 bool SoundBuffer::isLooping() const {
     SoundLock lock;
     return looping_;
-}
-
-bool SoundBuffer::isPlayingByClock() const {
-    const std::uint64_t now = playClock();
-    SoundLock lock;
-    return clockPlace(now).playing;
-}
-
-void settlePlayClock() {
-    SoundLock lock;
-    for (SoundBuffer* buffer : SoundMixer::instance().buffers()) {
-        if (!buffer->looping_) buffer->clockPlaying_ = false;
-    }
-}
-
-SoundBuffer::ClockPlace SoundBuffer::clockPlace(std::uint64_t now) const {
-    if (!clockPlaying_ || frameCount_ == 0) return {clockFrame_, false};
-    // Whole source frames only, as the device steps through them.
-    const std::uint64_t reached = clockFrame_ + (now - clockStart_) * format_.rate / 1000;
-    if (reached < frameCount_) return {static_cast<std::uint32_t>(reached), true};
-    if (looping_) return {static_cast<std::uint32_t>(reached % frameCount_), true};
-    return {0, false};
 }
 
 bool SoundBuffer::setNotifications(std::span<const SoundNotification> notifications) {

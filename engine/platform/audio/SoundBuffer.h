@@ -33,6 +33,8 @@ public:
     // A silent, stopped buffer of `bytes` bytes at full volume; null while no device is open
     // or when the device cannot play the format or size.
     static std::unique_ptr<SoundBuffer> create(const SoundFormat& format, std::uint32_t bytes);
+    // Whether a device plays that format and size, open or not.
+    static bool accepts(const SoundFormat& format, std::uint32_t bytes);
     ~SoundBuffer();
     SoundBuffer(const SoundBuffer&) = delete;
     SoundBuffer& operator=(const SoundBuffer&) = delete;
@@ -56,16 +58,12 @@ public:
     // What the device does now.
     bool isPlaying() const;
     bool isLooping() const;
-    // What the game's rules hear: whether the buffer plays by the play clock (PlayClock.h),
-    // as if the device had moved on exactly one frame's interval at every flip.
-    bool isPlayingByClock() const;
     // Replaces the position marks; an empty list removes them. False when a mark lies
     // outside the buffer.
     bool setNotifications(std::span<const SoundNotification> notifications);
 
 private:
     friend class SoundMixer;
-    friend void settlePlayClock();
 
     SoundBuffer(const SoundFormat& format, std::uint32_t bytes);
     // Adds `frames` stereo frames at the device rate to `mix`; device lock held.
@@ -77,12 +75,6 @@ private:
     void stepFrame(std::uint32_t deviceRate);
     void advance();
     void notifyCrossings(std::uint32_t from, std::uint32_t to) const;
-    // Where the play clock has the buffer at `now`, and whether it still plays there.
-    struct ClockPlace {
-        std::uint32_t frame = 0;
-        bool playing = false;
-    };
-    ClockPlace clockPlace(std::uint64_t now) const;
 
     SoundFormat format_;
     std::vector<std::uint8_t> data_;
@@ -94,10 +86,6 @@ private:
     std::int32_t volume_ = kVolumeFull;
     double gain_ = 1.0;
     std::vector<SoundNotification> notifications_;
-    // The play clock's account: the frame it started from, and when.
-    std::uint32_t clockFrame_ = 0;
-    std::uint64_t clockStart_ = 0;
-    bool clockPlaying_ = false;
 
     // Owned by the one thread that holds the lock.
     std::vector<std::uint8_t> staging_;

@@ -213,20 +213,61 @@ TEST_F(KSampleTest, TheDeviceLivesFromTheFirstSampleToTheLast) {
     EXPECT_EQ(audioState().sampleCount, 0);
 }
 
-TEST_F(KSampleTest, WithoutADeviceEverythingStaysSilentAndTheNextSampleTriesAgain) {
+TEST_F(KSampleTest, WithoutADeviceNothingIsHeardAndTheNextSampleTriesAgain) {
     soundtest::useDevice(soundtest::Device::none);
     KSample silent;
-    EXPECT_FALSE(silent.load(tone().c_str(), 80, false, 1));
+    EXPECT_TRUE(silent.load(tone().c_str(), 80, false, 1));
+    EXPECT_EQ(silent.length(), (platform::SoundLength{8, 8000}));
     silent.play();
     silent.setVolume(50);
-    silent.stop();
-    EXPECT_FALSE(silent.isPlaying());
+    EXPECT_EQ(liveBuffers(), 0u);
     EXPECT_EQ(audioState().sampleCount, 0);
+    EXPECT_FALSE(silent.load(folder_.file("missing.wav").c_str(), 80, false, 1));
+    EXPECT_EQ(silent.length(), platform::SoundLength{});
 
     soundtest::useDevice(soundtest::Device::onDemand, 8000);
     KSample later;
     EXPECT_TRUE(platform::soundDeviceIsOpen());
     EXPECT_TRUE(later.load(tone().c_str(), 80, false, 1));
+    EXPECT_EQ(liveBuffers(), 1u);
+}
+
+TEST_F(KSampleTest, TheRulesHearTheSameWithAndWithoutADevice) {
+    // 20 ms at 8000 Hz, a 14 ms flip between steps; what the rules hear at each step.
+    writeBytes(folder_.path() / "long.wav",
+               waveImage(1, 8000, 16, pcmOf(std::vector<std::int16_t>(160, 500))));
+    writeBytes(folder_.path() / "float.wav", waveImage(1, 8000, 32, pcmOf(kTone), 3));
+    enum Step { play, stop, settle, flip };
+    const Step script[] = {play, flip, flip, play, play, flip, stop, play, settle, play, flip};
+    auto heard = [&](const char* name, bool looping) {
+        KSample sample;
+        sample.load(folder_.file(name).c_str(), 100, looping, 2);
+        std::vector<bool> playing;
+        for (const Step step : script) {
+            if (step == play) sample.play();
+            if (step == stop) sample.stop();
+            if (step == settle) platform::settlePlayClock();
+            if (step == flip) platform::advancePlayClock(14);
+            playing.push_back(sample.isPlaying());
+        }
+        return playing;
+    };
+    struct Case {
+        const char* name;
+        bool looping;
+        std::vector<bool> expected;
+    };
+    const Case cases[] = {
+        {"long.wav", false, {1, 1, 0, 1, 1, 1, 0, 1, 0, 1, 1}},
+        {"long.wav", true, {1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
+        {"float.wav", false, std::vector<bool>(std::size(script), false)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(heard(c.name, c.looping), c.expected) << c.name << " " << c.looping;
+        soundtest::useDevice(soundtest::Device::none);
+        EXPECT_EQ(heard(c.name, c.looping), c.expected) << c.name << " " << c.looping;
+        soundtest::useDevice(soundtest::Device::onDemand, 8000);
+    }
 }
 
 TEST(KSampleSystemDeviceTest, PlaysThroughTheSystemOutput) {
