@@ -159,6 +159,12 @@ void prepareSlot(AlienRecord& alien, PathSpacing& line) {
     placeOnPath(alien, line);
 }
 
+// Aliens of a layer without a path never appear (the level tool says so): they are switched
+// off, so that nothing waits for them, not even the level's end for a big one.
+void switchOff(LevelLayer& layer) {
+    for (AlienRecord& alien : layer.aliens) alien.active = 0;
+}
+
 void prepareLayers() {
     releaseLayers(false);
     LevelFile& level = levelState.levelFile;
@@ -167,6 +173,10 @@ void prepareLayers() {
         level.buildPath(i);
         LevelLayer* layer = level.layer(i);
         if (!layer || level.presentAlienCount(i) == 0) continue;
+        if (level.pathPoints(i).empty()) {
+            switchOff(*layer);
+            continue;
+        }
         line.offset = 0;
         for (AlienRecord& alien : layer->aliens) prepareSlot(alien, line);
     }

@@ -35,10 +35,11 @@ protected:
     }
 };
 
-// Three running layers, then a fourth holding only `slot` in its last place, with no path.
+// Three running layers, then a fourth holding only `slot` in its last place, which waits for
+// the end of the scroll.
 std::string fourthLayerLastSlot(const std::string& slot) {
     std::string source = "level\n" + runningLayer("") + runningLayer("") + runningLayer("") +
-                         "layer\n    trigger 0\n";
+                         runningLayer("", -1);
     for (int j = 0; j < kAliensPerLayer - 1; ++j) source += "    empty\n";
     return source + "    " + slot + "\n";
 }

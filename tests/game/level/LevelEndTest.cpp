@@ -1,14 +1,18 @@
 // The level-end test: a few aliens linger, none ends the level at once, the big aliens and
-// the layers still waiting hold it, and L with N ends it; through the frame it calls on the
-// next level of the list.
+// the layers still waiting hold it (but not big aliens that can never appear), and L with N
+// ends it; through the frame it calls on the next level of the list.
 #include "engine/display/KDisplay.h"
 #include "engine/platform/TestSeams.h"
 #include "game/app/AppState.h"
 #include "game/app/GameState.h"
 #include "tests/game/level/WaveTestSupport.h"
+#include "tools/leveltool/LevelCheck.h"
+#include "tools/leveltool/LevelSource.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <sstream>
 
 namespace {
 
@@ -151,6 +155,29 @@ TEST_F(LevelEndFrameTest, LevelWithAFewAliensLeftEndsInFrame701) {
         ASSERT_TRUE(openRunningLayer(visitors));
         EXPECT_EQ(framesToNextLevel(800), 701);
         EXPECT_EQ(game.levelNumber, 2);
+        clearFreeAliens();
+    }
+}
+
+TEST_F(LevelEndFrameTest, BigAliensOfALayerWithoutAPathNeverAppearAndDoNotHoldTheLevel) {
+    for (const char* kinds : {"22", "9", "8", "22 9 8"}) {
+        SCOPED_TRACE(kinds);
+        std::string slots;
+        std::istringstream each(kinds);
+        for (int kind = 0; each >> kind;)
+            slots += "    alien " + std::to_string(kind) + " 400 200\n";
+        const std::string source = "level\n" + runningLayer("    alien 5 200 100\n") +
+                                   "layer\n    trigger 100000\n" + slots;
+        LevelContent content;
+        std::string error;
+        ASSERT_TRUE(parseLevelSource(source, content, error)) << error;
+        const auto findings = checkLevel(*content.level);
+        EXPECT_NE(std::find(findings.begin(), findings.end(),
+                            "layer 1: aliens but no path: they never appear"),
+                  findings.end());
+        game.levelNumber = 1;
+        ASSERT_TRUE(open(source));
+        EXPECT_EQ(framesToNextLevel(800), 701);
         clearFreeAliens();
     }
 }
