@@ -2,9 +2,11 @@
 
 #include "engine/input/KeyNames.h"
 #include "engine/platform/system/UserFolders.h"
+#include "engine/system/FileBytes.h"
 #include "engine/system/KIniFile.h"
 #include "engine/system/ReadNumber.h"
 #include "game/app/CommandLine.h"
+#include "game/app/SettingsLines.h"
 
 #include <filesystem>
 #include <string_view>
@@ -149,6 +151,21 @@ std::string_view trimmed(std::string_view value) {
     return value.substr(start, value.find_last_not_of(" \t") - start + 1);
 }
 
+// Far more than a settings file of any length written by hand.
+constexpr std::uintmax_t kLargestFile = 64 * 1024;
+
+// Where the reading found each entry's value: only a line of the entry's own section counts,
+// though the plain search runs on past the section's end.
+std::vector<SettingName> foundEntries(const KIniFile& file, std::string_view text) {
+    std::vector<SettingName> names;
+    for (const Entry& entry : kEntries) {
+        int line = file.lineOf(entry.section, entry.key);
+        if (settingSectionAt(text, line) != entry.section) line = 0;
+        names.push_back({entry.section, entry.key, line});
+    }
+    return names;
+}
+
 } // namespace
 
 PlayerSettings defaultPlayerSettings() {
@@ -166,20 +183,39 @@ PlayerSettings loadSettingsFile(const std::string& path, std::FILE* report) {
     PlayerSettings settings = defaultPlayerSettings();
     if (path.empty()) return settings;
     if (!std::filesystem::exists(path)) writeDefaults(path);
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kLargestFile && !error) {
+        std::fprintf(report,
+                     "Oru-Vek: %s is larger than 64 KiB and is not read; using the defaults\n",
+                     path.c_str());
+        return settings;
+    }
     KIniFile file;
     if (!file.open(path.c_str())) return settings;
-    for (const Entry& entry : kEntries) {
-        char text[256];
-        if (!file.getString(entry.section, entry.key, text, sizeof text)) continue;
-        const std::string_view value = trimmed(text);
+    const std::vector<std::uint8_t> bytes = readFileBytes(path.c_str());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::vector<SettingName> found = foundEntries(file, text);
+    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+        const Entry& entry = kEntries[i];
+        char value[256];
+        if (found[i].usedLine == 0 ||
+            !file.getString(entry.section, entry.key, value, sizeof value)) {
+            continue;
+        }
+        const std::string_view trimmedValue = trimmed(value);
         PlayerSettings candidate = settings;
-        if (const char* fault = entry.read(value, candidate)) {
+        if (const char* fault = entry.read(trimmedValue, candidate)) {
             std::fprintf(report, "Oru-Vek: %s, line %d: [%s] %s=%.*s %s; using %s\n", path.c_str(),
-                         file.lineOf(entry.section, entry.key), entry.section, entry.key,
-                         static_cast<int>(value.size()), value.data(), fault, entry.defaultValue);
+                         found[i].usedLine, entry.section, entry.key,
+                         static_cast<int>(trimmedValue.size()), trimmedValue.data(), fault,
+                         entry.defaultValue);
             continue;
         }
         settings = candidate;
+    }
+    for (const UnusedLine& line : unusedSettingLines(text, found)) {
+        std::fprintf(report, "Oru-Vek: %s, line %d: %s is not used: %s\n", path.c_str(), line.line,
+                     line.text.c_str(), line.why.c_str());
     }
     return settings;
 }

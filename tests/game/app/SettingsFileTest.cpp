@@ -134,6 +134,51 @@ TEST_F(SettingsFileTest, ABadLineIsReportedOnceAndKeepsItsDefaultAlone) {
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3) << report;
 }
 
+TEST_F(SettingsFileTest, EveryLineItDoesNotUseIsNamedOnceWithItsNumberAndWhy) {
+    write("# mine\n"
+          "[keys]\n"
+          "fire = A\n" // 3
+          "turbo=T\n"  // 4
+          "up=W\n"
+          "up=E\n"       // 6
+          "scale=2\n"    // 7
+          "just words\n" // 8
+          "\n"
+          "; also a comment\n"
+          "[colours]\n" // 11
+          "[display]\n"
+          "vsync=no\n"
+          "pause=Q\n" // 14
+          "[gamepad]\n"
+          "fire-buttons=Start\n");
+    std::string report;
+    const PlayerSettings s = load(report);
+    EXPECT_EQ(s.keys[static_cast<std::size_t>(PlayAction::up)], keysOf({"W"}));
+    EXPECT_EQ(s.keys[static_cast<std::size_t>(PlayAction::fire)], keysOf({"Space", "Z", "Ctrl"}));
+    EXPECT_EQ(s.display.scale, 0);
+    EXPECT_FALSE(s.display.vsync);
+    const std::string at = path() + ", line ";
+    for (const std::string& expected : {
+             at + "3: fire = A is not used: blanks round the equals sign\n",
+             at + "4: turbo=T is not used: there is no setting of that name\n",
+             at + "6: up=E is not used: line 5 sets up\n",
+             at + "7: scale=2 is not used: it belongs in [display]\n",
+             at + "8: just words is not used: it is not name=value\n",
+             at + "11: [colours] is not used: there is no section of that name\n",
+             at + "14: pause=Q is not used: it belongs in [keys]\n",
+         }) {
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << report;
+    }
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 7) << report;
+}
+
+TEST_F(SettingsFileTest, AFileTooLargeToBeAnyonesSettingsIsNotRead) {
+    write("[display]\nscale=2\n" + std::string(70 * 1024, '#'));
+    std::string report;
+    EXPECT_EQ(load(report).display.scale, 0);
+    EXPECT_NE(report.find("is larger than 64 KiB and is not read"), std::string::npos) << report;
+}
+
 TEST_F(SettingsFileTest, TheFileLivesInTheUsersConfigurationFolder) {
     const char* saved = std::getenv("XDG_CONFIG_HOME");
     const std::string keep = saved ? saved : "";
