@@ -193,12 +193,12 @@ bool makeContinueScreen(Output& out) {
     centredTextPath(cr, "Press fire to continue", line, 400, 370);
     setColor(cr, palette::kCream);
     cairo_fill(cr);
-    centredTextPath(cr, "Escape to give up", Font{kFontFamily, false, 20}, 400, 410);
+    centredTextPath(cr, "Escape or Back to give up", Font{kFontFamily, false, 20}, 400, 410);
     setColor(cr, rgb(0xd0a8a0));
     cairo_fill(cr);
-    // A light corner for the countdown the game prints at (786, 586).
-    roundedRect(cr, 760, 566, 60, 50, 10);
-    fillRadial(cr, 792, 592, 40, palette::kCream, rgb(0xffd8b0));
+    // A light box, whole on the screen, for the countdown the game prints at (786, 586).
+    roundedRect(cr, 777, 578, 21, 21, 5);
+    fillRadial(cr, 788, 589, 16, palette::kCream, rgb(0xffd8b0));
     cairo_new_path(cr);
     return out.picture("gfx/gameover.bmp", canvas);
 }
@@ -356,13 +356,17 @@ bool makeDriverNotice(Output& out) {
                            "Installing the graphics drivers of your video card",
                            "usually gives full speed.",
                            "",
-                           "Click \"continue\" to play anyway,",
-                           "or \"get drivers\" to look for drivers."};
+                           "Click \"continue\" or press Return to play anyway,",
+                           "or click \"get drivers\" to look for drivers."};
     for (int i = 0; i < 7; ++i) {
         textPath(cr, lines[i], body, 30, 160 + i * 24.0);
         setColor(cr, palette::kInkSoft);
         cairo_fill(cr);
     }
+    textPath(cr, "Return or fire: continue      Escape or Back: quit", Font{kFontFamily, false, 12},
+             30, 466);
+    setColor(cr, palette::kInkSoft);
+    cairo_fill(cr);
     drawButton(cr, {334, 362, 460, 480}, "continue", rgb(0x7ad060), rgb(0x2a8a30));
     drawButton(cr, {504, 362, 639, 480}, "get drivers", palette::kAccentLight, palette::kAccent);
     return out.picture("page1.jpg", canvas);

@@ -46,6 +46,8 @@ public:
     platform::SoundLength length() const { return length_; }
     // 0..100, scaled by the effects or music master volume.
     void setVolume(std::int32_t volume);
+    // The volume last set, before the master's scaling.
+    std::int32_t volume() const { return volume_; }
     // 0..100 each; a negative value leaves that master as it is.
     static void setMasterVolumes(std::int32_t music, std::int32_t effects);
 

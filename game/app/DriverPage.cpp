@@ -19,6 +19,16 @@ struct Area {
 constexpr Area kGoOnButton = {334, 362, 459, 479};
 constexpr Area kDownloadButton = {504, 362, 638, 479};
 constexpr std::string_view kDownloadPath = "download.php?name=nodriver";
+// The 640 x 480 page is drawn at 5/4 of its size, over the whole 800 x 600 frame.
+constexpr float kPageZoom = 1.25f;
+
+int toPage(std::int16_t screen) {
+    return screen * 4 / 5;
+}
+
+bool anyChoiceHeld() {
+    return KControls::isMouseDown() || isConfirmKeyHeld() || isBackHeld();
+}
 
 } // namespace
 
@@ -42,13 +52,24 @@ bool showDriverPage() {
         // Once for each buffer of the double-buffered window.
         for (int buffer = 0; buffer < 2; ++buffer) {
             KGraphic::resetView();
-            page.blitOpaque(0, 0, 640, 480, 0, 0);
+            page.blitEx(0, 0, 640, 480, 80, 60, 0, kPageZoom, 1);
             theDisplay->flip(false);
         }
-        waitWhile([] { return !KControls::isMouseDown(); });
+        waitWhile([] { return !anyChoiceHeld(); });
     }
-    const auto x = static_cast<std::int16_t>(KControls::getMouseX());
-    const auto y = static_cast<std::int16_t>(KControls::getMouseY());
+    const bool clicked = KControls::isMouseDown();
+    if (!clicked && isBackHeld()) {
+        theDisplay->requestQuit();
+        return false;
+    }
+    if (!clicked && isConfirmKeyHeld()) {
+        // The key that went on must not choose in the menu as well.
+        waitWhile(isConfirmKeyHeld);
+        return false;
+    }
+    // A click, or a window closed: the pointer decides.
+    const int x = toPage(static_cast<std::int16_t>(KControls::getMouseX()));
+    const int y = toPage(static_cast<std::int16_t>(KControls::getMouseY()));
     if (driverPageChoice(x, y) != DriverPageChoice::download) return false;
     openDocument(driverDownloadAddress(ORUVEK_DRIVER_HOST).c_str(), true);
     return true;

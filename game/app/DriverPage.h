@@ -5,10 +5,11 @@
 
 enum class DriverPageChoice { goOn, download };
 
-// What a click at window pixel (x, y) on the page chooses.
+// What a click at pixel (x, y) of the page's 640 x 480 picture chooses.
 DriverPageChoice driverPageChoice(int x, int y);
 // The driver-download page on the given web site.
 std::string driverDownloadAddress(std::string_view host);
-// Shows the page when the context is not accelerated and waits for a click. True when the
-// player chose to download drivers: the address has been opened and the program is to end.
+// Shows the page over the whole frame when the context is not accelerated and waits for a
+// click, Return or fire (going on) or Escape or Back (a quit request). True when the player
+// chose to download drivers: the address has been opened and the program is to end.
 bool showDriverPage();

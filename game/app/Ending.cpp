@@ -4,6 +4,7 @@
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
+#include "game/app/KeysLine.h"
 #include "game/app/Music.h"
 #include "game/app/ScreenInput.h"
 #include "game/ship/PlayerShip.h"
@@ -56,12 +57,22 @@ void showEnding() {
     }
     KGraphic text;
     text.loadPicture(makePath("data\\gfx\\congratext.tga"), true, true);
-    // A fire button still held from the last level must not close the screen at once.
-    waitWhile(fireHeld);
-    while (!fireHeld()) {
+    // The picture shows at once; a fire button still held from the last level must be let go
+    // before fire closes it. Escape or Back closes it at any time.
+    bool waitingForRelease = true;
+    while (true) {
+        if (isBackHeld()) break;
+        if (!fireHeld()) {
+            waitingForRelease = false;
+        } else if (!waitingForRelease) {
+            break;
+        }
         KGraphic::resetView();
         background.blitOpaque(0, 0, 800, 600, 0, 0);
         text.blit(0, 0, text.getWidth(), text.getHeight(), difficulty == 1 ? 280 : 20, 10);
+        drawKeysLine(waitingForRelease ? "Let go of fire, then fire or Escape: back to the menu"
+                                       : "Fire or Escape: back to the menu",
+                     KeysLineGround::dark);
         theDisplay->flip(true);
         if (theDisplay->isQuitRequested()) break;
     }

@@ -9,8 +9,10 @@ void playGame(int difficulty);
 bool loadLevel(int n);
 // The next level of the list; called by the wave runtime when a level is over.
 void nextLevel();
-// The pause screen, until P is pressed again.
+// The pause screen, until the pause key is pressed again or the player gives up.
 void pauseGame();
+// The pause key as the settings bind it, or the pad's Start button.
+bool isPauseHeld();
 // One frame of the sliding level title.
 void updateLevelTitle();
 // One line of the game font with a dark shadow.

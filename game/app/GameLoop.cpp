@@ -5,7 +5,6 @@
 #include "game/app/Game.h"
 #include "game/app/GameRandom.h"
 #include "game/app/GameState.h"
-#include "game/app/PlayKeys.h"
 #include "game/app/ScreenInput.h"
 #include "game/fx/FxManager.h"
 #include "game/level/LevelState.h"
@@ -26,8 +25,8 @@ void testKeys() {
         const int x = gameRandom() % 800;
         game.fx->spawnPraise(static_cast<float>(x), static_cast<float>(y));
     }
-    if (isActionHeld(PlayAction::pause)) pauseGame();
-    if (KControls::isKeyDown(keys::kEscape)) game.ship->energy = 0;
+    if (isPauseHeld()) pauseGame();
+    if (isBackHeld()) game.ship->energy = 0;
 }
 
 // Only the background shakes.

@@ -32,6 +32,11 @@ bool isConfirmHeld() {
     return isConfirmKeyHeld() || KControls::isMouseDown();
 }
 
+bool isBackHeld() {
+    return KControls::isKeyDown(keys::kEscape) ||
+           (gamepadEnabled() && KControls::isJoyButtonDown(0, pad::kBack));
+}
+
 void waitWhile(const std::function<bool()>& held) {
     while (held()) {
         theDisplay->pumpMessage();

@@ -16,6 +16,12 @@ inline constexpr std::uint8_t kF = 30;
 inline constexpr std::uint8_t kZ = 50;
 } // namespace keys
 
+// Pad buttons by their bit in the joystick's button mask.
+namespace pad {
+inline constexpr std::uint32_t kBack = 1u << 6;
+inline constexpr std::uint32_t kStart = 1u << 7;
+} // namespace pad
+
 // Whether the player asked for joystick 0 in the start-up dialog.
 bool gamepadEnabled();
 // Joystick 0's buttons 1 and 2, when the gamepad is in use.
@@ -24,6 +30,8 @@ bool isPadFireHeld();
 bool isConfirmKeyHeld();
 // isConfirmKeyHeld or the left mouse button.
 bool isConfirmHeld();
+// Escape or the pad's Back button: the way back, or out.
+bool isBackHeld();
 // Handles window messages until `held` answers false or a quit is requested, sleeping a
 // millisecond a turn unless a replay plays back.
 void waitWhile(const std::function<bool()>& held);

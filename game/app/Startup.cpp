@@ -116,7 +116,8 @@ int runOruVek(const ProgramOptions& options) {
         releaseResources();
         return 0;
     }
-    runScreens();
+    // Escape on the notice, or a window closed there, asked to quit: the menu never opens.
+    if (!theDisplay->isQuitRequested()) runScreens();
     savePreferences();
     releaseResources();
     return 0;

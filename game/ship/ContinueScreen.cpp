@@ -1,6 +1,5 @@
 #include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
-#include "engine/input/KControls.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
@@ -58,21 +57,22 @@ bool PlayerShip::runContinueScreen() {
     silenceLoops();
     if (sounds.tir2) sounds.tir2->setVolume(0);
 
-    // A fire button still held from the fight must not continue at once.
-    waitWhile([this] { return isFireHeld(); });
-    // A quit asked for while fire was still held gives up rather than continuing.
-    if (theDisplay->isQuitRequested()) return giveUp();
-
-    if (sounds.gameOver) sounds.gameOver->play();
+    // The screen shows from the first frame; a fire button still held from the fight must be
+    // let go before the count starts and fire can continue.
+    bool waitingForRelease = true;
     int count = kFirstCount;
     int restFrames = 0;
     int fadeFrames = 0;
     do {
+        if (waitingForRelease && !isFireHeld()) {
+            waitingForRelease = false;
+            if (sounds.gameOver) sounds.gameOver->play();
+        }
         KGraphic::resetView();
         lastFrame->blitOpaque(0, 0, 800, 600, 0, 0);
         if (++fadeFrames > kFadeFrames) {
             setMusicVolume(0);
-            if (++restFrames >= kFramesPerCount) {
+            if (!waitingForRelease && ++restFrames >= kFramesPerCount) {
                 --count;
                 restFrames = 0;
             }
@@ -89,8 +89,8 @@ bool PlayerShip::runContinueScreen() {
             KGraphic::setColor(1, 1, 1, 1);
         }
 
-        if (KControls::isKeyDown(keys::kEscape)) break;
-        if (isFireHeld()) {
+        if (!waitingForRelease && isBackHeld()) break;
+        if (!waitingForRelease && isFireHeld()) {
             stopGameOverJingle();
             setMusicVolume(100);
             restoreBlastVolume();

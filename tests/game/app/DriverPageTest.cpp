@@ -1,6 +1,8 @@
 #include "game/app/DriverPage.h"
 
 #include "engine/system/Paths.h"
+#include "game/app/AppState.h"
+#include "game/app/ScreenInput.h"
 #include "tests/game/app/ScreenScript.h"
 #include "tests/support/TestDisplay.h"
 
@@ -66,6 +68,39 @@ TEST_F(DriverPageScreen, ClosingTheWindowEndsTheWaitAndThePointerStillDecides) {
     platform::seams::setClock([&] { return script.now++; },
                               [&](std::uint32_t) { test.display().requestQuit(); });
     EXPECT_FALSE(showDriverPage());
+    EXPECT_TRUE(test.display().isQuitRequested());
+}
+
+// Presses from the frame after both buffers hold the page; the corner's pixel as drawn.
+unsigned pressOnPage(std::uint16_t key, std::uint32_t buttons, TestDisplay& test) {
+    theApp.settings.gamepad = 1;
+    unsigned corner = 0;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == 2) corner = test.pixel(795, 595);
+        if (frame < 2) return;
+        if (key != 0) ScreenScript::hold(input, {key});
+        input.joystickButtons = buttons;
+    });
+    script.plugInPad();
+    EXPECT_FALSE(showDriverPage());
+    theApp.settings.gamepad = 0;
+    return corner;
+}
+
+TEST_F(DriverPageScreen, ItFillsTheFrameAndReturnOrFireGoesOn) {
+    EXPECT_NE(pressOnPage(usb::kReturn, 0, test), 0u) << "the page reaches the frame's corner";
+    EXPECT_FALSE(test.display().isQuitRequested());
+    pressOnPage(0, 1u, test);
+    EXPECT_FALSE(test.display().isQuitRequested());
+}
+
+TEST_F(DriverPageScreen, EscapeQuits) {
+    pressOnPage(usb::kEscape, 0, test);
+    EXPECT_TRUE(test.display().isQuitRequested());
+}
+
+TEST_F(DriverPageScreen, ThePadsBackQuits) {
+    pressOnPage(0, pad::kBack, test);
     EXPECT_TRUE(test.display().isQuitRequested());
 }
 

@@ -1,6 +1,8 @@
 #include "game/app/Game.h"
+#include "game/app/ScreenInput.h"
 #include "game/fx/FxManager.h"
 #include "game/ship/PlayerShip.h"
+#include "game/ship/ShipState.h"
 #include "tests/game/app/GameTest.h"
 #include "tests/game/app/ScreenScript.h"
 
@@ -176,6 +178,100 @@ TEST_F(GameLoopTest, EscapeEmptiesTheEnergyEveryFrameAndGivesUpOnTheContinueScre
     EXPECT_FALSE(test.display().isQuitRequested()) << "Escape ended the game";
     EXPECT_FALSE(energyLeft);
     EXPECT_EQ(game.ship, nullptr);
+}
+
+// A death with fire held must not look like a hang: the continue screen shows in the first
+// frame after the dying frames, and goes on showing while fire is held.
+TEST_F(GameLoopTest, DyingWithFireHeldShowsTheContinueScreenInTheFirstFrameAfterDeath) {
+    folder.writeLevel("wait.lvl", waitingLevel("Wait"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+    std::vector<std::uint8_t> lastOfPlay;
+    std::vector<std::uint8_t> firstAfter;
+    int continueFrames = 0;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        input.mouseButton = true;
+        if (frame == 20) game.ship->energy = 0;
+        if (shipState.deathCounter > 100) {
+            if (++continueFrames == 1) firstAfter = test.frame();
+            if (continueFrames == 60) theDisplay->requestQuit();
+        } else if (frame > 20) {
+            lastOfPlay = test.frame();
+        }
+    });
+    playGame(1);
+    ASSERT_FALSE(firstAfter.empty());
+    EXPECT_NE(firstAfter, lastOfPlay);
+    EXPECT_EQ(continueFrames, 60) << "the screen flips on while fire is held";
+}
+
+// The ending picture shows while fire from the last level is still held; Escape and the pad's
+// Back close it at any time.
+TEST_F(GameLoopTest, TheEndingShowsWhileFireIsHeldAndEscapeOrBackClosesIt) {
+    folder.writeLevel("one.lvl", emptyLevel("One"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\one.lvl\n");
+    theApp.settings.gamepad = 1;
+    for (const bool byPad : {false, true}) {
+        game = GameState{};
+        int endingAt = 0;
+        bool blank = false;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            if (endingAt == 0 && sounds.currentMusicPath.find("congrats") != std::string::npos) {
+                endingAt = frame;
+            }
+            if (endingAt != 0 && frame == endingAt + 5) blank = test.pixel(400, 300) == 0;
+            input.mouseButton = true;
+            ScreenScript::hold(input, {});
+            input.joystickButtons = 0;
+            if (endingAt != 0 && frame == endingAt + 30) {
+                if (byPad) input.joystickButtons = pad::kBack;
+                if (!byPad) ScreenScript::hold(input, {usb::kEscape});
+            }
+        });
+        script.plugInPad();
+        playGame(1);
+        stopMusic();
+        sounds.currentMusicPath.clear();
+        ASSERT_GT(endingAt, 0) << byPad;
+        EXPECT_FALSE(blank) << "drawn while fire is held";
+        EXPECT_FALSE(test.display().isQuitRequested());
+        EXPECT_EQ(script.frame, endingAt + 30) << byPad;
+    }
+}
+
+TEST_F(GameLoopTest, ThePadsStartPausesUnderADimmedPictureAndBackGivesUp) {
+    folder.writeLevel("wait.lvl", waitingLevel("Wait"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+    theApp.settings.gamepad = 1;
+    constexpr int kPauseAt = 300;
+    constexpr int kGiveUpAt = 360;
+    std::vector<std::uint8_t> playing;
+    std::vector<std::uint8_t> paused;
+    float energyInPause = -1;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == kPauseAt) playing = test.frame();
+        if (frame == kPauseAt + 20) {
+            paused = test.frame();
+            energyInPause = game.ship->energy;
+        }
+        input.joystickButtons = frame == kPauseAt ? pad::kStart : 0u;
+        if (frame == kGiveUpAt) input.joystickButtons = pad::kBack;
+        if (frame == kGiveUpAt + 5) theDisplay->requestQuit();
+    });
+    script.plugInPad();
+    playGame(1);
+    ASSERT_EQ(paused.size(), playing.size());
+    long before = 0;
+    long after = 0;
+    long brightened = 0;
+    for (std::size_t i = 0; i < paused.size(); ++i) {
+        before += playing[i];
+        after += paused[i];
+        brightened += paused[i] > playing[i] + 40;
+    }
+    EXPECT_LT(after, before * 6 / 10) << "the picture is dimmed";
+    EXPECT_GT(brightened, 100) << "the ways on are written over it";
+    EXPECT_GT(energyInPause, 0);
+    EXPECT_GT(shipState.deathCounter, 0) << "Back gave up";
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // Drives the real screen loops frame by frame: `everyFrame` runs at the start of every flip
 // and sets what the devices report for the next frame; a wait for a release (a sleep inside
-// a screen) lets go of every key and button, as a person would. A runaway loop is ended by a
-// quit request after `frameLimit` frames.
+// a screen) lets go of every key and button, pad buttons too, as a person would. A runaway loop is
+// ended by a quit request after `frameLimit` frames.
 #include "engine/display/KDisplay.h"
+#include "engine/input/KControls.h"
 #include "engine/platform/TestSeams.h"
 
 #include <cstdint>
@@ -44,9 +45,11 @@ public:
                             ++waits;
                             input.keysHeld.clear();
                             input.mouseButton = false;
+                            input.joystickButtons = 0;
                         });
     }
     ~ScreenScript() {
+        if (padPluggedIn_) KControls::releaseJoystick(0);
         namespace seams = platform::seams;
         seams::setInputSource(nullptr);
         seams::setFrameHook(nullptr);
@@ -54,6 +57,12 @@ public:
     }
     ScreenScript(const ScreenScript&) = delete;
     ScreenScript& operator=(const ScreenScript&) = delete;
+
+    // A pad on joystick 0, captured as the game captures it when the gamepad setting is on.
+    void plugInPad() {
+        input.joystickPresent = true;
+        padPluggedIn_ = KControls::captureJoystick(0);
+    }
 
     static void hold(Input& input, std::initializer_list<std::uint16_t> keys) {
         input.keysHeld.assign(keys.begin(), keys.end());
@@ -67,4 +76,5 @@ public:
 private:
     Step everyFrame_;
     int frameLimit_;
+    bool padPluggedIn_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/KSample.h"
 #include "game/app/GameState.h"
 #include "game/app/Music.h"
+#include "game/app/ScreenInput.h"
 #include "game/app/SoundState.h"
 #include "game/ship/ShipState.h"
 #include "tests/game/ship/ShipFixture.h"
@@ -62,30 +63,51 @@ TEST_F(ContinueScreenTest, ItOpensOnThe101stDyingFrameAndEscapeEndsTheGame) {
     EXPECT_TRUE(audible(sounds.tir2)) << "the blast slot is not left silenced";
 }
 
-TEST_F(ContinueScreenTest, AHeldFireIsLetGoFirstAndThenFireContinues) {
-    ScreenScript script(
-        [&](int frame, ScreenScript::Input& input) { input.mouseButton = frame == 30; });
+// Fire is nearly always held when the ship goes: the screen shows at once and keeps moving
+// while it waits, and the count and the jingle begin only once fire is let go.
+TEST_F(ContinueScreenTest, AHeldFireIsLetGoFirstWhileTheScreenShowsAndThenFireContinues) {
+    constexpr int kReleasedAt = 300;
+    KGraphic::setClearColor(0.2f, 0.6f, 0.2f, 1);
+    KGraphic::setView(0, 0, 0, 1, true);
+    const std::vector<std::uint8_t> lastOfPlay = display.frame();
+    std::vector<std::uint8_t> first;
+    std::vector<unsigned> corner;
+    bool jingleWhileHeld = false;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == 1) first = display.frame();
+        if (frame == 30) corner = countCorner();
+        if (frame < kReleasedAt) jingleWhileHeld = jingleWhileHeld || sounds.gameOver->isPlaying();
+        if (frame == kReleasedAt + 199) {
+            EXPECT_EQ(countCorner(), corner) << "still 9";
+        }
+        input.mouseButton = frame < kReleasedAt || frame == kReleasedAt + 250;
+    });
     script.input.mouseButton = true;
     EXPECT_FALSE(ship().runContinueScreen());
-    EXPECT_GE(script.waits, 1);
-    EXPECT_EQ(script.frame, 30) << "the held button did not continue at once";
+    KGraphic::setClearColor(0, 0, 0, 1);
+    EXPECT_NE(first, lastOfPlay) << "the first frame after death already shows the screen";
+    EXPECT_FALSE(jingleWhileHeld);
+    EXPECT_EQ(script.frame, kReleasedAt + 250) << "the held button did not continue at once";
 }
 
 TEST_F(ContinueScreenTest, AQuitWhileFireIsHeldEndsTheWaitAndTheGame) {
-    namespace seams = platform::seams;
-    int sleeps = 0;
-    int flips = 0;
-    input().mouseButton = true;
-    seams::setFrameHook([&] { ++flips; });
-    seams::setClock([] { return 0u; },
-                    [&](std::uint32_t) {
-                        if (++sleeps == 5) theDisplay->requestQuit();
-                    });
+    ScreenScript script([&](int frame, ScreenScript::Input&) {
+        if (frame == 5) theDisplay->requestQuit();
+    });
+    script.input.mouseButton = true;
     EXPECT_TRUE(ship().runContinueScreen());
-    EXPECT_EQ(sleeps, 5);
-    EXPECT_EQ(flips, 0);
-    seams::setClock(nullptr, nullptr);
-    seams::setFrameHook(nullptr);
+    EXPECT_EQ(script.frame, 5);
+}
+
+TEST_F(ContinueScreenTest, ThePadsBackButtonGivesUpOnceFireIsLetGo) {
+    theApp.settings.gamepad = 1;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        input.joystickButtons = frame < 10 ? 1u : frame == 40 ? pad::kBack : 0u;
+    });
+    script.plugInPad();
+    script.input.joystickButtons = pad::kBack | 1u; // Back with fire still held does nothing
+    EXPECT_TRUE(ship().runContinueScreen());
+    EXPECT_EQ(script.frame, 40);
 }
 
 TEST_F(ContinueScreenTest, EachCountRestsFor200FramesOnceThePictureIsIn) {

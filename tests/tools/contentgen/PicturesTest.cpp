@@ -168,7 +168,7 @@ struct RegionCase {
 // colour there must suit.
 constexpr RegionCase kRegions[] = {
     {"gfx/ways.bmp", 0, 0, 800, 30, 0, 40},             // the best scores are printed here
-    {"gfx/gameover.bmp", 770, 576, 800, 600, 200, 255}, // the countdown, in black
+    {"gfx/gameover.bmp", 782, 582, 797, 598, 200, 255}, // the countdown, in black
     {"gfx/plopq.bmp", 0, 0, 112, 2, 250, 255},          // faded over the white menu
     {"gfx/logo1.bmp", 0, 0, 480, 2, 250, 255},
     {"gfx/morwynd.bmp", 0, 0, 160, 2, 250, 255},
