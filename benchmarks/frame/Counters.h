@@ -1,7 +1,8 @@
 #pragma once
 // What one frame costs besides time: the OpenGL calls it makes and the heap allocations of
 // the program's own code. The program counts from its start; a frame is the difference of
-// two readings.
+// two readings. The link wraps of oru-vek-bench (LinkWraps.cpp) count; elsewhere (the tests)
+// every count stays 0.
 #include <cstdint>
 
 struct Counts {
@@ -16,4 +17,7 @@ struct Counts {
     }
 };
 
+enum class Counted { drawCall, textureBind, stateChange, allocation };
+
+void addCount(Counted what);
 Counts readCounts();

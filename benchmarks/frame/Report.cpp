@@ -42,9 +42,10 @@ Statistics statistics(std::vector<double> values) {
 }
 
 void printFrameHeader(std::ostream& out) {
-    out << "| scene | mode | frames | mean ms | median ms | p99 ms | worst ms | draw calls | "
+    out << "| scene | mode | frames | mean ms | median ms | p99 ms | worst ms | processor ms | "
+           "draw calls | "
            "texture binds | state changes | allocations (worst frame) | objects | checksum |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
 }
 
 void printFrameLine(std::ostream& out, const char* scene, const char* mode,
@@ -58,16 +59,22 @@ void printFrameLine(std::ostream& out, const char* scene, const char* mode,
     const double objects = mean([](const FrameSample& f) { return double(f.objects); });
     const Statistics allocations = statistics(
         column(result, [](const FrameSample& f) { return double(f.counts.allocations); }));
+    // All threads' processor time a frame: the work done, which a loaded machine stretches
+    // less than the time it takes.
+    const double processorMs =
+        result.frames.empty()
+            ? 0
+            : 1000 * result.processSeconds / static_cast<double>(result.frames.size());
     char checksum[20] = "-";
     if (result.checksum != 0) {
         std::snprintf(checksum, sizeof checksum, "%016llx",
                       static_cast<unsigned long long>(result.checksum));
     }
     line(out,
-         "| %s | %s | %zu | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %.2f (%.0f) | %.0f "
-         "| %s |\n",
-         scene, mode, result.frames.size(), time.mean, time.median, time.p99, time.worst, draws,
-         binds, states, allocations.mean, allocations.worst, objects, checksum);
+         "| %s | %s | %zu | %.3f | %.3f | %.3f | %.3f | %.3f | %.0f | %.0f | %.0f | %.2f (%.0f) "
+         "| %.0f | %s |\n",
+         scene, mode, result.frames.size(), time.mean, time.median, time.p99, time.worst,
+         processorMs, draws, binds, states, allocations.mean, allocations.worst, objects, checksum);
 }
 
 void printPacing(std::ostream& out, const char* load, const RunResult& paced,

@@ -62,9 +62,10 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double mainThreadSeconds() {
+// Processor time of the calling thread or of the whole process (the renderer's threads too).
+double processorSeconds(int who) {
     rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
+    getrusage(who, &usage);
     auto seconds = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
@@ -109,7 +110,8 @@ public:
         // A screen may draw one more frame before it sees the quit.
         if (theDisplay->isQuitRequested()) return;
         if (frame_ == scene_.warmupFrames) {
-            result_.mainThreadSeconds = -mainThreadSeconds();
+            result_.mainThreadSeconds = -processorSeconds(RUSAGE_THREAD);
+            result_.processSeconds = -processorSeconds(RUSAGE_SELF);
             firstEnd_ = end;
         } else if (frame_ > scene_.warmupFrames) {
             result_.frames.push_back({milliseconds(end - workStart_), milliseconds(end - lastEnd_),
@@ -123,7 +125,8 @@ public:
         const bool done = static_cast<int>(result_.frames.size()) >= options_.frames;
         const bool levelOver = !scene_.menu && game.gameComplete;
         if ((done || levelOver) && !theDisplay->isQuitRequested()) {
-            result_.mainThreadSeconds += mainThreadSeconds();
+            result_.mainThreadSeconds += processorSeconds(RUSAGE_THREAD);
+            result_.processSeconds += processorSeconds(RUSAGE_SELF);
             result_.wallSeconds = std::chrono::duration<double>(end - firstEnd_).count();
             theDisplay->requestQuit();
         }

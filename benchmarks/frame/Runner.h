@@ -30,8 +30,10 @@ struct FrameSample {
 
 struct RunResult {
     std::vector<FrameSample> frames;
-    // The main thread's processor time and the wall time over the measured frames.
+    // The main thread's and the whole process's processor time (the renderer's threads
+    // included) and the wall time over the measured frames.
     double mainThreadSeconds = 0;
+    double processSeconds = 0;
     double wallSeconds = 0;
     // Drawing: FNV-1a of the RGB bytes of the first measured frame, read back before its flip.
     std::uint64_t checksum = 0;

@@ -2,6 +2,7 @@
 // The fixed scenes the benchmark plays: the main menu, a calm level, the busiest moment of
 // the shipped lists and the worst case the pools allow.
 #include "benchmarks/frame/BenchFolder.h"
+#include "benchmarks/frame/BusiestMoment.h"
 #include "engine/platform/TestSeams.h"
 
 #include <functional>
@@ -17,15 +18,6 @@ struct Scene {
     // Scripts the input of the next frame and tops up what the scene keeps full. It runs
     // between two frames, outside the timing and the counts.
     std::function<void(int frame, platform::seams::ScriptedInput& input)> step;
-};
-
-// A shipped level and the frame of its densest moment under the sweeping flight.
-struct BusiestMoment {
-    int scene = 1;
-    int difficulty = 1;
-    int level = 1;
-    int frame = 0;
-    int objects = 0;
 };
 
 Scene menuScene();

@@ -5,9 +5,11 @@
 #include "benchmarks/frame/Report.h"
 #include "benchmarks/frame/Runner.h"
 #include "benchmarks/frame/Scenes.h"
+#include "benchmarks/frame/Search.h"
 #include "engine/system/Paths.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,8 +22,6 @@
 
 namespace {
 
-// Found with --search: the densest frame of all shipped levels under the sweeping flight.
-constexpr BusiestMoment kBusiest{2, 3, 11, 2854, 1105};
 constexpr int kPacingFrames = 2000;
 
 struct Options {
@@ -33,11 +33,14 @@ struct Options {
     std::string scene;
     int cores = 0; // 0: every core the process may use
     std::string savedFrames;
+    // The busy scene's moment: the busiest unless another is asked for.
+    BusiestMoment moment = kBusiestMoment;
 };
 
 void usage() {
     std::cout << "usage: oru-vek-bench [--frames N] [--scene NAME] [--no-pacing] [--no-drawing]\n"
-                 "                     [--cores N] [--save-frames DIR] [--search]\n"
+                 "                     [--cores N] [--save-frames DIR] [--moment S,D,L,F]\n"
+                 "                     [--search]\n"
                  "Plays fixed scenes of the real game (pacing off, fixed seed and clock) and\n"
                  "prints per frame: time, draw calls, texture binds, state changes, heap\n"
                  "allocations; then the paced game's frame intervals idle and under load.\n"
@@ -50,7 +53,10 @@ void usage() {
                  "  --cores N     run on the first N usable cores, with as many rendering\n"
                  "                threads (LP_NUM_THREADS) unless the environment sets them\n"
                  "  --save-frames DIR  write each scene's checksum frame to DIR/NAME.ppm\n"
-                 "  --search      play every shipped level and print its densest frame\n";
+                 "  --moment S,D,L,F  the busy scene at frame F of level L of scene S's list\n"
+                 "                of difficulty D instead of the busiest moment\n"
+                 "  --search      play every shipped level and print its densest frame, and\n"
+                 "                the densest of all as BusiestMoment.h spells it\n";
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -65,6 +71,14 @@ bool parse(int argc, char** argv, Options& options) {
             if (options.cores <= 0) return false;
         } else if (arg == "--save-frames" && i + 1 < argc) {
             options.savedFrames = argv[++i];
+        } else if (arg == "--moment" && i + 1 < argc) {
+            BusiestMoment& m = options.moment;
+            char end = 0;
+            if (std::sscanf(argv[++i], "%d,%d,%d,%d%c", &m.scene, &m.difficulty, &m.level, &m.frame,
+                            &end) != 4) {
+                return false;
+            }
+            m.objects = 0; // not known until it is played
         } else if (arg == "--search") {
             options.search = true;
         } else if (arg == "--no-pacing") {
@@ -77,30 +91,6 @@ bool parse(int argc, char** argv, Options& options) {
         }
     }
     return options.frames > 0;
-}
-
-void search(const BenchFolder& folder) {
-    BusiestMoment best;
-    for (int scene = 1; scene <= 2; ++scene) {
-        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-            for (int n = 1; n <= folder.shippedLevelCount(scene, difficulty); ++n) {
-                const Scene level = shippedLevelScene(folder, scene, difficulty, n);
-                const RunResult result = runScene(level, folder, {Mode::simulation, 20000});
-                BusiestMoment moment{scene, difficulty, n, 0, 0};
-                for (std::size_t f = 0; f < result.frames.size(); ++f) {
-                    if (result.frames[f].objects > moment.objects) {
-                        moment.objects = result.frames[f].objects;
-                        moment.frame = static_cast<int>(f) + 1;
-                    }
-                }
-                std::cout << level.name << ": " << result.frames.size() << " frames, densest "
-                          << moment.objects << " objects at frame " << moment.frame << std::endl;
-                if (moment.objects > best.objects) best = moment;
-            }
-        }
-    }
-    std::cout << "busiest: {" << best.scene << ", " << best.difficulty << ", " << best.level << ", "
-              << best.frame << ", " << best.objects << "}\n";
 }
 
 // Keeps every other core spinning while it lives.
@@ -198,11 +188,12 @@ int main(int argc, char** argv) {
     findExecutableFolder();
     const BenchFolder folder(std::filesystem::path(programFolder()) / "data");
     if (options.search) {
-        search(folder);
+        const BusiestMoment busiest = busiestMoment(folder, std::cout);
+        std::cout << "busiest: " << busiest << "\n";
         return 0;
     }
     const std::vector<Scene> scenes = {menuScene(), calmScene(folder),
-                                       busyScene(folder, kBusiest, options.frames),
+                                       busyScene(folder, options.moment, options.frames),
                                        worstScene(folder)};
     std::cout << "Frames of the real game, " << options.frames
               << " measured per scene (load average before: " << loadAverage() << ", "
