@@ -3,8 +3,10 @@
 # the same load on a shared machine:
 #   benchmarks/side-by-side.sh BEFORE AFTER [SCENE...] [-- OPTIONS]
 # BEFORE and AFTER are the two programs; the scenes default to main calm busy worst; the
-# options go to both (for example --cores 2 or --frames 100). Run it under xvfb-run, with
-# LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy as for oru-vek-bench itself.
+# options go to both (for example --cores 2 or --frames 100). Run it under
+# xvfb-run -a -s "-screen 0 1024x768x24 -noreset", with LIBGL_ALWAYS_SOFTWARE=1
+# SDL_AUDIODRIVER=dummy as for oru-vek-bench itself: without -noreset the server resets as
+# each program leaves, and the next one may connect just then and find no display.
 set -euo pipefail
 before=$1 after=$2
 shift 2
