@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for a build ("build"), for the tests ("test")
-# or for the fuzz targets ("fuzz": clang with libFuzzer and the symbolizer for its reports).
+# Installs the Debian packages that are missing for a build ("build"), for the tests ("test"),
+# for the fuzz targets ("fuzz": clang with libFuzzer and the symbolizer for its reports) or for
+# the Debian package ("package": its tools, lintian, and debootstrap for the install test).
 # Needs root or sudo only when something is actually missing.
 set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev
@@ -9,10 +10,12 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbi
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool evilwm
     sound-theme-freedesktop appstream man-db)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)
+package_packages=(dpkg-dev lintian debootstrap)
 
 wanted=("${build_packages[@]}")
 [ "${1:-build}" = test ] && wanted+=("${test_packages[@]}")
 [ "${1:-build}" = fuzz ] && wanted+=("${fuzz_packages[@]}")
+[ "${1:-build}" = package ] && wanted+=("${package_packages[@]}")
 
 missing=()
 for p in "${wanted[@]}"; do

@@ -11,11 +11,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "install failed
 app=org.oruvek.OruVek
 for file in bin/oru-vek share/oru-vek/data/gfx/mouse.tga share/applications/$app.desktop \
     share/metainfo/$app.metainfo.xml share/icons/hicolor/48x48/apps/$app.png \
-    share/icons/hicolor/256x256/apps/$app.png share/man/man6/oru-vek.6; do
+    share/icons/hicolor/256x256/apps/$app.png share/man/man6/oru-vek.6.gz \
+    share/doc/oru-vek/copyright share/doc/oru-vek/changelog.gz; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 # The manual page reads as one, with the options and the files.
-manual=$(MANWIDTH=80 man -l "$prefix/share/man/man6/oru-vek.6" 2>&1)
+manual=$(MANWIDTH=80 man -l "$prefix/share/man/man6/oru-vek.6.gz" 2>&1)
 for text in "ORU-VEK(6)" "--no-vsync" "settings.ini" "ORUVEK_DISPLAY" "Oru-Vek [0-9]"; do
     grep -q -- "$text" <<<"$manual" || { echo "the manual page lacks $text"; exit 1; }
 done
