@@ -1,0 +1,13 @@
+# Writes PAGES_CPP with the files of PAGES_DIR as raw strings, for PageFiles.h.
+file(GLOB files RELATIVE ${PAGES_DIR} ${PAGES_DIR}/*)
+list(SORT files)
+set(text "// Made by server/EmbedPages.cmake from server/pages.\n#include \"server/PageFiles.h\"\n\n")
+string(APPEND text "#include <utility>\n\nnamespace {\n\nconstexpr std::pair<std::string_view, std::string_view> kFiles[] = {\n")
+foreach(name ${files})
+    file(READ ${PAGES_DIR}/${name} content)
+    string(APPEND text "    {\"${name}\", R\"page(${content})page\"},\n")
+endforeach()
+string(APPEND text "};\n\n} // namespace\n\nstd::string_view pageFile(std::string_view name) {\n")
+string(APPEND text "    for (const auto& [file, content] : kFiles) {\n        if (file == name) return content;\n    }\n    return {};\n}\n")
+file(WRITE ${PAGES_CPP}.new "${text}")
+file(COPY_FILE ${PAGES_CPP}.new ${PAGES_CPP} ONLY_IF_DIFFERENT)
