@@ -26,7 +26,8 @@ public:
                 overrun_ = true;
                 return 0;
             }
-            const std::uint32_t bit = (bytes_[position_ / 8] >> (position_ % 8)) & 1u;
+            const std::uint32_t bit =
+                (bytes_[static_cast<std::size_t>(position_ / 8)] >> (position_ % 8)) & 1u;
             value |= bit << i;
         }
         return value;

@@ -19,7 +19,8 @@ void addFile(std::uint64_t& hash, const char* path) {
                                   std::istreambuf_iterator<char>()};
     auto add = [&](unsigned char b) { hash = (hash ^ b) * 0x100000001b3ULL; };
     for (const char b : bytes) add(static_cast<unsigned char>(b));
-    for (int i = 0; i < 8; ++i) add(static_cast<unsigned char>(bytes.size() >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        add(static_cast<unsigned char>(std::uint64_t{bytes.size()} >> (8 * i)));
 }
 
 } // namespace
