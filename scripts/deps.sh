@@ -8,7 +8,7 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbi
     libx11-dev libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev zlib1g-dev
     fonts-dejavu-core libcpp-httplib-dev libsqlite3-dev libpq-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool evilwm
-    sound-theme-freedesktop appstream man-db postgresql)
+    sound-theme-freedesktop appstream man-db postgresql chromium)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)
 package_packages=(dpkg-dev lintian debootstrap)
 

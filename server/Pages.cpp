@@ -1,9 +1,12 @@
 #include "server/Pages.h"
 
+#include "game/app/LevelLists.h"
 #include "server/GameNames.h"
 #include "server/Html.h"
 #include "server/PageFiles.h"
 #include "server/Week.h"
+
+#include <functional>
 
 namespace {
 
@@ -14,23 +17,44 @@ std::string wholePage(const std::string& title, const std::string& body) {
                         {{"title", escaped(title)}, {"body", trusted(body)}});
 }
 
-std::string choices(const BoardPage& page) {
+// One row of links a part of the board's key: the scenes, the lists or the skills, each with
+// the other parts kept.
+std::string choiceRow(const BoardPage& page, const char* label, int count,
+                      const std::function<BoardKey(int)>& keyOf,
+                      const std::function<std::string(const BoardKey&)>& nameOf) {
     std::string links;
-    for (int scene = 1; scene <= 2; ++scene) {
-        for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-            for (int skill = 1; skill <= 3; ++skill) {
-                const BoardKey key{scene, difficulty, skill, {}};
-                const bool chosen = key.scene == page.key.scene &&
-                                    key.difficulty == page.key.difficulty &&
-                                    key.skill == page.key.skill;
-                links += fillTemplate("<a href=\"{{href}}\"{{class}}>{{text}}</a>",
-                                      {{"href", escaped(page.choicesPrefix + boardPath(key))},
-                                       {"class", trusted(chosen ? " class=\"chosen\"" : "")},
-                                       {"text", escaped(boardTitle(key))}});
-            }
-        }
+    for (int i = 1; i <= count; ++i) {
+        const BoardKey key = keyOf(i);
+        const bool chosen = nameOf(key) == nameOf(page.key);
+        links += fillTemplate("<a href=\"{{href}}\"{{class}}>{{text}}</a>",
+                              {{"href", escaped(page.choicesPrefix + boardPath(key))},
+                               {"class", trusted(chosen ? " class=\"chosen\"" : "")},
+                               {"text", escaped(nameOf(key))}});
     }
-    return links;
+    return fillTemplate("<div class=\"choices\"><span>{{label}}</span>{{links}}</div>",
+                        {{"label", escaped(label)}, {"links", trusted(links)}});
+}
+
+std::string choices(const BoardPage& page) {
+    const BoardKey k = page.key;
+    return choiceRow(
+               page, "Scene", 2,
+               [&](int i) {
+                   return BoardKey{i, k.difficulty, k.skill, {}};
+               },
+               [](const BoardKey& key) { return std::to_string(key.scene); }) +
+           choiceRow(
+               page, "List", 3,
+               [&](int i) {
+                   return BoardKey{k.scene, i, k.skill, {}};
+               },
+               [](const BoardKey& key) { return std::string(levelListFolder(key.difficulty)); }) +
+           choiceRow(
+               page, "Skill", 3,
+               [&](int i) {
+                   return BoardKey{k.scene, k.difficulty, i, {}};
+               },
+               [](const BoardKey& key) { return std::string(skillName(key.skill)); });
 }
 
 std::string stateText(const SubmissionStatus& s) {
