@@ -83,10 +83,11 @@ bool KDisplay::createWindow(std::int16_t width, std::int16_t height, std::int16_
     if (!platform::createGameWindow(title, width, height, depth, fullScreen_, format)) {
         return false;
     }
-    // The full-screen mode belongs to the window here, so it changes once the window exists.
-    if (fullScreen_) changeDisplayMode();
     setTitle(title);
     platform::showWindow();
+    // The full-screen mode belongs to the window here, so it changes once the window is shown:
+    // a window manager carries out full screen only for a window it already manages.
+    if (fullScreen_) changeDisplayMode();
     KControls::init();
 
     const bool madeContext = makeContext(format);

@@ -47,7 +47,8 @@ public:
     // Whether full screen runs on the desktop's own mode (only meaningful while full screen).
     bool isOnDesktopMode() const { return onDesktopMode_; }
 
-    // The window opens at this whole multiple of the frame; 0 (the default) as large as fits.
+    // The window opens at this whole multiple of the frame, or at the largest that fits the
+    // desktop; 0 (the default) as large as fits comfortably.
     void setWindowMultiple(int multiple) { platform::setWindowMultiple(multiple); }
     // Whether a flip waits for the display's vertical retrace where the driver lets us choose.
     void setVerticalSync(bool on) { verticalSync_ = on; }

@@ -53,4 +53,10 @@ int comfortableMultiple(int frameWidth, int frameHeight, int areaWidth, int area
     return std::max(multiple, 1);
 }
 
+int fittingMultiple(int frameWidth, int frameHeight, int areaWidth, int areaHeight, int wanted) {
+    if (frameWidth <= 0 || frameHeight <= 0) return std::max(wanted, 1);
+    const int largest = std::min(areaWidth / frameWidth, areaHeight / frameHeight);
+    return std::max(std::min(wanted, largest), 1);
+}
+
 } // namespace platform

@@ -28,5 +28,8 @@ int frameToArea(int framePosition, int rectPosition, int rectSize, int frameSize
 // The largest whole multiple of the frame that leaves a tenth of the area free on both axes
 // (room for the window's frame and the desktop's panels); at least 1.
 int comfortableMultiple(int frameWidth, int frameHeight, int areaWidth, int areaHeight);
+// The wanted whole multiple of the frame, or the largest smaller one whose window fits the
+// area; at least 1.
+int fittingMultiple(int frameWidth, int frameHeight, int areaWidth, int areaHeight, int wanted);
 
 } // namespace platform

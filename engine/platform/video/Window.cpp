@@ -21,6 +21,8 @@ struct WindowState {
     bool swapControl = false;
     bool fullScreenToggle = false;
     int windowMultiple = 0; // 0: the largest that fits comfortably
+    // Whether the terminal has heard that the multiple asked for does not fit.
+    bool toldMultipleFits = false;
 };
 
 WindowState& state() {
@@ -83,39 +85,59 @@ int SDLCALL takeKeyEvents(void*, SDL_Event* event) {
 }
 
 // The window's size for a frame of width x height: the multiple asked for, or the largest
-// whole multiple of it that fits the desktop comfortably.
+// smaller one whose window fits the desktop (said once on the terminal); without a multiple
+// asked for, the largest that fits the desktop comfortably.
 void windowedSize(int& width, int& height) {
-    if (state().windowMultiple > 0) {
-        width *= state().windowMultiple;
-        height *= state().windowMultiple;
-        return;
-    }
+    auto& s = state();
     SDL_Rect usable;
-    const int display = state().window ? SDL_GetWindowDisplayIndex(state().window) : 0;
-    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return;
-    const int multiple = comfortableMultiple(width, height, usable.w, usable.h);
+    const int display = s.window ? SDL_GetWindowDisplayIndex(s.window) : 0;
+    const bool known = SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0;
+    int multiple = 1;
+    if (s.windowMultiple > 0) {
+        multiple = known ? fittingMultiple(width, height, usable.w, usable.h, s.windowMultiple)
+                         : s.windowMultiple;
+        if (multiple < s.windowMultiple && !s.toldMultipleFits) {
+            std::fprintf(stderr,
+                         "Oru-Vek: a window of scale %d (%d x %d) does not fit the desktop "
+                         "(%d x %d); it opens at scale %d (%d x %d)\n",
+                         s.windowMultiple, width * s.windowMultiple, height * s.windowMultiple,
+                         usable.w, usable.h, multiple, width * multiple, height * multiple);
+            s.toldMultipleFits = true;
+        }
+    } else if (known) {
+        multiple = comfortableMultiple(width, height, usable.w, usable.h);
+    }
     width *= multiple;
     height *= multiple;
 }
 
-// The size the X server has given the window. SDL takes the size it asked for as granted, but
-// full screen is carried out by the window manager: without one the window keeps its size
-// while SDL reports the desktop's. On X window points are pixels. False on other systems.
-bool serverWindowSize(int& width, int& height) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+// The window's X display and window, when SDL runs it on X.
+bool x11Window(::Display*& display, ::Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!state().window || !SDL_GetWindowWMInfo(state().window, &info) ||
         info.subsystem != SDL_SYSWM_X11) {
         return false;
     }
+    display = info.info.x11.display;
+    window = info.info.x11.window;
+    return true;
+}
+#endif
+
+// The size the X server has given the window. SDL takes the size it asked for as granted, but
+// full screen is carried out by the window manager: without one the window keeps its size
+// while SDL reports the desktop's. On X window points are pixels. False on other systems.
+bool serverWindowSize(int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Display* display = nullptr;
+    ::Window window = 0;
+    if (!x11Window(display, window)) return false;
     ::Window root = 0;
     int x = 0, y = 0;
     unsigned w = 0, h = 0, border = 0, depth = 0;
-    if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border,
-                      &depth)) {
-        return false;
-    }
+    if (!XGetGeometry(display, window, &root, &x, &y, &w, &h, &border, &depth)) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -126,10 +148,35 @@ bool serverWindowSize(int& width, int& height) {
 #endif
 }
 
+// Full screen without a window manager, which would otherwise carry it out: the window laid
+// over the whole display and raised, as the X server does at once for a window that nobody
+// manages. Nothing happens where a window manager runs or on other systems.
+void fillDisplayUnmanaged() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Display* display = nullptr;
+    ::Window window = 0;
+    if (!x11Window(display, window)) return;
+    XWindowAttributes root;
+    // A window manager is the one client that redirects the root's children.
+    if (!XGetWindowAttributes(display, DefaultRootWindow(display), &root) ||
+        (root.all_event_masks & SubstructureRedirectMask) != 0) {
+        return;
+    }
+    SDL_Rect bounds;
+    const int index = SDL_GetWindowDisplayIndex(state().window);
+    if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) != 0) return;
+    XMoveResizeWindow(display, window, bounds.x, bounds.y, static_cast<unsigned>(bounds.w),
+                      static_cast<unsigned>(bounds.h));
+    XRaiseWindow(display, window);
+    XSync(display, False);
+#endif
+}
+
 } // namespace
 
 void setWindowMultiple(int multiple) {
     state().windowMultiple = multiple;
+    state().toldMultipleFits = false;
 }
 
 bool startVideo() {
@@ -336,7 +383,9 @@ bool enterDesktopFullScreen() {
     auto& s = state();
     if (!s.window) return false;
     SDL_SetWindowBordered(s.window, SDL_FALSE);
-    return SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    fillDisplayUnmanaged();
+    return true;
 }
 
 void leaveFullScreenMode() {

@@ -21,15 +21,16 @@ struct DisplayMode {
 // Brings up SDL's video system with the settings the game relies on; true when it is up.
 bool startVideo();
 
-// Creates the window, centred, resizable with a caption (windowed; at the largest whole
-// multiple of width x height that fits the desktop comfortably) or without a frame (full
-// screen, at width x height).
+// Creates the window, centred, resizable with a caption (windowed; at the whole multiple of
+// width x height that setWindowMultiple chooses) or without a frame (full screen, at width x
+// height).
 // Returns false when no window could be made; `format` tells which pixel format it has.
 bool createGameWindow(const char* title, int width, int height, int depth, bool fullScreen,
                       PixelFormat& format);
 void destroyGameWindow();
-// The windowed size's whole multiple of the frame from now on; 0 (the default) takes the
-// largest that fits the desktop comfortably.
+// The windowed size's whole multiple of the frame from now on, or the largest smaller one
+// that fits the desktop (said once on the terminal); 0 (the default) takes the largest that
+// fits the desktop comfortably.
 void setWindowMultiple(int multiple);
 bool gameWindowExists();
 void setWindowCaption(const char* text);
@@ -58,7 +59,8 @@ WindowEvent waitEvent(int timeoutMs);
 
 // Display modes: the one in force now, a real full-screen mode change for the window (refused
 // unless the screen has a mode of exactly width x height), full screen at the desktop's own
-// resolution, and the way back to the desktop's own mode.
+// resolution (where no window manager carries it out, the window is laid over the whole
+// display here), and the way back to the desktop's own mode.
 DisplayMode currentDisplayMode();
 bool enterFullScreenMode(int width, int height, int depth, int refreshRate);
 bool enterDesktopFullScreen();

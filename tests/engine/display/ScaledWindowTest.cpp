@@ -163,26 +163,43 @@ std::pair<int, int> settledWindowSize(KDisplay& display, std::pair<int, int> exp
     return size;
 }
 
+// The desktop's size, as the X server has it.
+std::pair<int, int> desktopSize() {
+    const platform::DisplayMode mode = platform::currentDisplayMode();
+    return {mode.width, mode.height};
+}
+
+// Where the frame shows on a screen of the given size: as large as fits, its aspect kept.
+platform::FrameRect wholeFrameOn(std::pair<int, int> screen) {
+    return platform::fitFrame(800, 600, screen.first, screen.second, false);
+}
+
 // The test display offers only its own resolution, so full screen runs on the desktop's mode.
-// Full screen is the window manager's to carry out: with one the window fills the desktop,
-// without one it stays as it was. Either way the frame fills the window as it really is.
-TEST_F(ScaledWindowTest, FullScreenShowsTheWholeFrameInTheWindowAsItReallyIs) {
+// A window manager carries full screen out; without one the window is laid over the desktop
+// by the game itself. Either way the whole frame fills the screen, its aspect kept.
+TEST_F(ScaledWindowTest, FullScreenShowsTheWholeFrameOnTheWholeDesktop) {
+    const std::pair<int, int> full = desktopSize();
+    ASSERT_GT(full.first, 800) << "the test display must be larger than the frame";
+    const platform::FrameRect onScreen = wholeFrameOn(full);
     for (const bool managed : {false, true}) {
         std::optional<WindowManager> manager;
         if (managed) {
             ASSERT_TRUE(manager.emplace().ready()) << "evilwm did not start";
         }
-        const std::pair<int, int> full = managed ? std::pair{1024, 768} : std::pair{800, 600};
         test.display().setFullScreen(true);
         ASSERT_TRUE(test.display().isFullScreen());
         EXPECT_TRUE(test.display().isOnDesktopMode());
         ASSERT_EQ(settledWindowSize(test.display(), full), full) << managed;
-        EXPECT_EQ(platform::frameOnDrawable(), (platform::FrameRect{0, 0, full.first, full.second}))
-            << managed;
+        EXPECT_EQ(platform::frameOnDrawable(), onScreen) << managed;
         drawPattern();
         platform::presentScaledFrame();
-        EXPECT_EQ(shown(0, 0), 0xFFFFFFu) << managed;
-        EXPECT_EQ(shown(full.first - 1, full.second - 1), 0xFF0000u) << managed;
+        EXPECT_EQ(shown(onScreen.x, onScreen.y), 0xFFFFFFu) << managed;
+        EXPECT_EQ(shown(onScreen.x + onScreen.width - 1, onScreen.y + onScreen.height - 1),
+                  0xFF0000u)
+            << managed;
+        if (onScreen.x > 0) {
+            EXPECT_EQ(shown(onScreen.x - 1, full.second / 2), kBlack) << managed;
+        }
         // The pointer maps through the same window.
         int x = 400, y = 300;
         platform::frameToWindow(x, y);

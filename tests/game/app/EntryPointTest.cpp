@@ -11,11 +11,18 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace seams = platform::seams;
 
 namespace {
+
+// The window's width at scale `wanted` on the test's desktop: the largest multiple that fits.
+int widthAtScale(int wanted) {
+    const platform::DisplayMode desktop = platform::currentDisplayMode();
+    return 800 * platform::fittingMultiple(800, 600, desktop.width, desktop.height, wanted);
+}
 
 // What the game's window was like at its first frame.
 struct FirstFrame {
@@ -158,8 +165,8 @@ TEST_F(EntryPointTest, EachOptionReachesTheGameForThisRunOnly) {
         {{"--fullscreen", "--window"}, [](const FirstFrame& f) { EXPECT_FALSE(f.fullScreen); }},
         {{"--scale", "2"},
          [](const FirstFrame& f) {
-             EXPECT_EQ(f.width, 1600);
-             EXPECT_EQ(f.height, 1200);
+             EXPECT_EQ(f.width, widthAtScale(2));
+             EXPECT_EQ(f.height, widthAtScale(2) * 3 / 4);
          }},
         {{"--smooth"},
          [](const FirstFrame& f) { EXPECT_EQ(f.scaling.filter, platform::ScaleFilter::smooth); }},
@@ -188,10 +195,16 @@ TEST_F(EntryPointTest, TheSettingsFileGivesTheDisplayAndTheEnvironmentAndOptions
     std::ofstream(folder_.path("config/oru-vek/settings.ini"))
         << "[display]\nsmooth=yes\nvsync=no\nscale=2\n";
     FirstFrame fromFile;
+    ::testing::internal::CaptureStderr();
     ASSERT_EQ(run({"--play"}, fromFile), 0);
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(fromFile.scaling.filter, platform::ScaleFilter::smooth);
     EXPECT_FALSE(fromFile.vsync);
-    EXPECT_EQ(fromFile.width, 1600);
+    EXPECT_EQ(fromFile.width, widthAtScale(2));
+    if (widthAtScale(2) < 1600) {
+        EXPECT_NE(told.find("a window of scale 2 (1600 x 1200) does not fit"), std::string::npos)
+            << told;
+    }
 
     setenv("ORUVEK_DISPLAY", "sharp,integer", 1);
     FirstFrame fromEnvironment;
@@ -204,6 +217,25 @@ TEST_F(EntryPointTest, TheSettingsFileGivesTheDisplayAndTheEnvironmentAndOptions
     ASSERT_EQ(run({"--play", "--smooth"}, fromOptions), 0);
     EXPECT_EQ(fromOptions.scaling.filter, platform::ScaleFilter::smooth);
     unsetenv("ORUVEK_DISPLAY");
+}
+
+// A scale that the desktop cannot hold opens the largest that it can, and says so in one line.
+TEST_F(EntryPointTest, AScaleLargerThanTheDesktopOpensTheLargestThatFits) {
+    const platform::DisplayMode desktop = platform::currentDisplayMode();
+    const int fits = platform::fittingMultiple(800, 600, desktop.width, desktop.height, 8);
+    ASSERT_LT(fits, 8) << "the test display holds 6400 x 4800";
+    FirstFrame first;
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(run({"--play", "--scale", "8"}, first), 0);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::pair(first.width, first.height), std::pair(800 * fits, 600 * fits));
+    const std::string line =
+        "Oru-Vek: a window of scale 8 (6400 x 4800) does not fit the desktop (" +
+        std::to_string(desktop.width) + " x " + std::to_string(desktop.height) +
+        "); it opens at scale " + std::to_string(fits) + " (" + std::to_string(800 * fits) + " x " +
+        std::to_string(600 * fits) + ")\n";
+    EXPECT_NE(told.find(line), std::string::npos) << told;
+    EXPECT_EQ(told.find(line), told.rfind(line)) << "said more than once: " << told;
 }
 
 } // namespace

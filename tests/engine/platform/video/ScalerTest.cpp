@@ -73,4 +73,15 @@ TEST(ComfortableMultiple, LeavesRoomAroundTheWindow) {
     }
 }
 
+TEST(FittingMultiple, TakesTheWantedOneOrTheLargestThatFits) {
+    struct Case {
+        int width, height, wanted, multiple;
+    } cases[] = {{1024, 768, 2, 1},  {1920, 1080, 2, 1}, {1920, 1200, 2, 2}, {2560, 1440, 3, 2},
+                 {3840, 2160, 2, 2}, {3840, 2160, 8, 3}, {640, 480, 1, 1},   {640, 480, 3, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::fittingMultiple(800, 600, c.width, c.height, c.wanted), c.multiple)
+            << c.width << "x" << c.height << " at " << c.wanted;
+    }
+}
+
 } // namespace
