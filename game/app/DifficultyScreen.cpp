@@ -6,6 +6,7 @@
 #include "engine/input/KControls.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/KeysLine.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundState.h"
@@ -31,6 +32,8 @@ constexpr Cover kCovers[3][2] = {
 constexpr int kScoreX[3] = {117, 366, 663};
 constexpr int kScoreY = 3;
 constexpr float kFadeStep = 0.1f;
+// Between the lines under the pictures and the labels.
+constexpr int kKeysY = 460;
 
 struct DifficultyPictures {
     KBitmapFont digits{makePath("data\\gfx\\rotw.tga"), kDigitFontGlyphs};
@@ -85,7 +88,7 @@ bool runChoiceFrames(DifficultyPictures& pictures) {
     PressDetector right;
     float fade = 0;
     for (;;) {
-        if (KControls::isKeyDown(keys::kEscape)) return true;
+        if (isBackHeld()) return true;
         const int x = KControls::getMouseX();
         if (x != lastMouseX) select(difficultyAt(x));
         lastMouseX = x;
@@ -107,6 +110,8 @@ bool runChoiceFrames(DifficultyPictures& pictures) {
         } else {
             fade = 1;
             drawChoice(pictures);
+            drawKeysLine("Left/Right to choose, Return to play, Escape to go back",
+                         KeysLineGround::dark, kKeysY);
         }
         drawPointer();
         theDisplay->flip(true);

@@ -70,8 +70,8 @@ void showEnding() {
         KGraphic::resetView();
         background.blitOpaque(0, 0, 800, 600, 0, 0);
         text.blit(0, 0, text.getWidth(), text.getHeight(), difficulty == 1 ? 280 : 20, 10);
-        drawKeysLine(waitingForRelease ? "Let go of fire, then fire or Escape: back to the menu"
-                                       : "Fire or Escape: back to the menu",
+        drawKeysLine(waitingForRelease ? "Let go of fire, then fire or Escape for the menu"
+                                       : "Fire or Escape for the menu",
                      KeysLineGround::dark);
         theDisplay->flip(true);
         if (theDisplay->isQuitRequested()) break;

@@ -5,6 +5,7 @@
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/AttractDemo.h"
+#include "game/app/KeysLine.h"
 #include "game/app/Music.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
@@ -16,14 +17,16 @@ namespace {
 struct MenuItemLabel {
     float x1, y1, x2, y2; // in the items picture
     int x, y;             // on the screen
-    float fadedAlpha;     // when not selected
 };
 
 constexpr MenuItemLabel kItemLabels[] = {
-    {0, 0, 112, 37, 344, 450, 0.1f},
-    {0, 38, 112, 65, 344, 488, 0.25f},
-    {0, 66, 112, 96, 344, 516, 0.25f},
+    {0, 0, 112, 37, 344, 450},
+    {0, 38, 112, 65, 344, 488},
+    {0, 66, 112, 96, 344, 516},
 };
+// The items not selected and the engine's mark stay readable on the white, at 3:1 or more,
+// and still lighter than the item selected.
+constexpr float kFadedAlpha = 0.65f;
 
 constexpr float kScreenFadeStep = 0.04f;
 constexpr float kLogoFadeStep = 0.1f;
@@ -80,7 +83,7 @@ void drawLogo(KGraphic& logo, float alpha) {
 void drawItemsAndLogos(MenuPictures& pictures) {
     for (int item = 1; item <= 3; ++item) {
         const MenuItemLabel& label = kItemLabels[item - 1];
-        const float alpha = item == theApp.menuItem ? 1 : label.fadedAlpha;
+        const float alpha = item == theApp.menuItem ? 1 : kFadedAlpha;
         pictures.items.blitEx(label.x1, label.y1, label.x2, label.y2, label.x, label.y, 0, 1,
                               alpha);
     }
@@ -91,7 +94,9 @@ void drawItemsAndLogos(MenuPictures& pictures) {
                                   600 - makerHeight);
     const int engineHeight = static_cast<int>(pictures.engineLogo.getHeight());
     pictures.engineLogo.blitEx(0, 0, pictures.engineLogo.getWidth(),
-                               static_cast<float>(engineHeight), 0, 600 - engineHeight, 0, 1, 0.2f);
+                               static_cast<float>(engineHeight), 0, 600 - engineHeight, 0, 1,
+                               kFadedAlpha);
+    drawKeysLine("Up/Down to choose, Return to go, Escape for Quit", KeysLineGround::light);
 }
 
 bool isMenuConfirmHeld() {
@@ -116,6 +121,8 @@ void runMenuFrames(MenuPictures& pictures) {
     bool leaving = false;
     PressDetector down;
     PressDetector up;
+    // An Escape still held from the screen before is not a press.
+    PressDetector back(true);
     int lastMouseX = -1;
     int lastMouseY = -1;
     IdleFrames idle;
@@ -135,6 +142,10 @@ void runMenuFrames(MenuPictures& pictures) {
         }
         if (up.pressed(KControls::isKeyDown(keys::kUp) || (pad && KControls::isJoyUp(0)))) {
             stepItem(-1);
+        }
+        if (back.pressed(isBackHeld()) && theApp.menuItem != 3) {
+            theApp.menuItem = 3;
+            sounds.gotBonus->play();
         }
 
         KGraphic::resetView();

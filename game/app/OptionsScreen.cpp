@@ -4,9 +4,12 @@
 #include "engine/input/KControls.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/KeysLine.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundState.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,20 @@ constexpr float kMusicKnobY = 172;
 constexpr float kEffectsKnobY = 234;
 constexpr float kKnobRightmost = 545;
 constexpr float kFadeStep = 0.1f;
+// A volume's step for each press of Left or Right.
+constexpr int kVolumeStep = 5;
+
+// The controls the keys and the pad move between, top to bottom, with the frame drawn round
+// the one that has the focus.
+enum class Control { music, effects, skill, scene, back };
+constexpr int kControlCount = 5;
+struct Frame {
+    float x1, y1, x2, y2;
+};
+constexpr Frame kFocusFrames[kControlCount] = {
+    {343, 161, 565, 197}, {343, 222, 565, 258}, {338, 344, 582, 422},
+    {336, 466, 581, 526}, {677, 503, 798, 598},
+};
 
 void drawGrey(float x, float y) {
     KGraphic::drawRect(x, y, x + 10, y + 10, 0.5f, 0.5f, 0.5f, 1);
@@ -66,6 +83,91 @@ bool isOptionsButtonHeld() {
            isPadFireHeld();
 }
 
+// Also the keys that leave the screen, so that the menu does not take them again.
+bool isLeavingKeyHeld() {
+    return isOptionsButtonHeld() || isConfirmKeyHeld() || isBackHeld();
+}
+
+void setVolume(std::int16_t& volume, int value) {
+    volume = static_cast<std::int16_t>(std::clamp(value, 0, 100));
+    Preferences& preferences = theApp.preferences;
+    KSample::setMasterVolumes(preferences.musicVolume, preferences.effectsVolume);
+}
+
+void setChoice(std::int16_t& choice, int value, int last) {
+    value = std::clamp(value, 1, last);
+    if (choice == value) return;
+    choice = static_cast<std::int16_t>(value);
+    sounds.gotBonus->play();
+}
+
+// Up and Down move the focus, Left and Right change what has it; Return or fire on the way
+// back leaves, and Escape or Back leaves from anywhere, keeping what was set.
+class OptionKeys {
+public:
+    // True when the player leaves.
+    bool frame(Preferences& preferences) {
+        const bool pad = gamepadEnabled();
+        if (up_.pressed(KControls::isKeyDown(keys::kUp) || (pad && KControls::isJoyUp(0)))) {
+            focus_ = std::max(focus_ - 1, 0);
+        }
+        if (down_.pressed(KControls::isKeyDown(keys::kDown) || (pad && KControls::isJoyDown(0)))) {
+            focus_ = std::min(focus_ + 1, kControlCount - 1);
+        }
+        int step = 0;
+        if (left_.pressed(KControls::isKeyDown(keys::kLeft) || (pad && KControls::isJoyLeft(0)))) {
+            step = -1;
+        }
+        if (right_.pressed(KControls::isKeyDown(keys::kRight) ||
+                           (pad && KControls::isJoyRight(0)))) {
+            step = +1;
+        }
+        if (step != 0) change(preferences, step);
+        const bool chosen = confirm_.pressed(isConfirmKeyHeld());
+        return back_.pressed(isBackHeld()) || (chosen && control() == Control::back);
+    }
+
+    void drawFocus() const {
+        const Frame& a = kFocusFrames[focus_];
+        constexpr float r = 1, g = 0.62f, b = 0.2f;
+        KGraphic::drawRect(a.x1, a.y1, a.x2, a.y1 + 2, r, g, b, 1);
+        KGraphic::drawRect(a.x1, a.y2 - 2, a.x2, a.y2, r, g, b, 1);
+        KGraphic::drawRect(a.x1, a.y1, a.x1 + 2, a.y2, r, g, b, 1);
+        KGraphic::drawRect(a.x2 - 2, a.y1, a.x2, a.y2, r, g, b, 1);
+    }
+
+private:
+    Control control() const { return static_cast<Control>(focus_); }
+
+    void change(Preferences& preferences, int step) const {
+        switch (control()) {
+        case Control::music:
+            setVolume(preferences.musicVolume, preferences.musicVolume + step * kVolumeStep);
+            break;
+        case Control::effects:
+            setVolume(preferences.effectsVolume, preferences.effectsVolume + step * kVolumeStep);
+            break;
+        case Control::skill:
+            setChoice(preferences.skill, preferences.skill + step, 3);
+            break;
+        case Control::scene:
+            setChoice(preferences.scene, step < 0 ? 1 : 2, 2);
+            break;
+        case Control::back:
+            break;
+        }
+    }
+
+    int focus_ = 0;
+    PressDetector up_;
+    PressDetector down_;
+    RepeatingPress left_;
+    RepeatingPress right_;
+    // Keys still held from the menu that opened the screen are not presses.
+    PressDetector confirm_{true};
+    PressDetector back_{true};
+};
+
 // Returns true when the back area was clicked.
 bool handleClick(Preferences& preferences, int x, int y) {
     for (int skill = 1; skill <= 3; ++skill) {
@@ -88,6 +190,7 @@ bool handleClick(Preferences& preferences, int x, int y) {
 
 void runOptionFrames(KGraphic& picture) {
     Preferences& preferences = theApp.preferences;
+    OptionKeys optionKeys;
     float fade = 0;
     for (;;) {
         KGraphic::resetView();
@@ -99,6 +202,7 @@ void runOptionFrames(KGraphic& picture) {
             const int x = KControls::getMouseX();
             const int y = KControls::getMouseY();
             if (clicked && handleClick(preferences, x, y)) return;
+            if (optionKeys.frame(preferences)) return;
             drawKnob(preferences.musicVolume, kMusicKnobY);
             drawKnob(preferences.effectsVolume, kEffectsKnobY);
             if (clicked) {
@@ -115,6 +219,9 @@ void runOptionFrames(KGraphic& picture) {
                 const Marker skill = kSkills[preferences.skill - 1].marker;
                 drawGrey(skill.x, skill.y);
             }
+            optionKeys.drawFocus();
+            drawKeysLine("Up/Down to choose, Left/Right to change, Escape to go back",
+                         KeysLineGround::dark);
             drawPointer();
         }
         theDisplay->flip(true);
@@ -133,5 +240,5 @@ void runOptions() {
         runOptionFrames(picture);
     }
     sounds.gotBonus->play();
-    waitWhile(isOptionsButtonHeld);
+    waitWhile(isLeavingKeyHeld);
 }

@@ -60,8 +60,8 @@ bool isPauseHeld() {
 namespace {
 
 void drawWaysOn() {
-    drawKeysLine("P or Start: go on", KeysLineGround::dark, 276);
-    drawKeysLine("Escape or Back: give up", KeysLineGround::dark, 300);
+    drawKeysLine("P or Start to go on", KeysLineGround::dark, 276);
+    drawKeysLine("Escape or Back to give up", KeysLineGround::dark, 300);
 }
 
 } // namespace

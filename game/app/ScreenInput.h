@@ -38,6 +38,7 @@ void waitWhile(const std::function<bool()>& held);
 // Remembers whether an input was held in the previous frame, to see the frame it is pressed.
 class PressDetector {
 public:
+    explicit PressDetector(bool heldBefore = false) : heldBefore_(heldBefore) {}
     bool pressed(bool heldNow) {
         const bool press = heldNow && !heldBefore_;
         heldBefore_ = heldNow;
@@ -46,6 +47,20 @@ public:
 
 private:
     bool heldBefore_ = false;
+};
+// A press, then again every few frames while it stays held, as a key repeats.
+class RepeatingPress {
+public:
+    bool pressed(bool heldNow) {
+        heldFrames_ = heldNow ? heldFrames_ + 1 : 0;
+        return heldFrames_ == 1 ||
+               (heldFrames_ > kDelayFrames && (heldFrames_ - kDelayFrames) % kEveryFrames == 0);
+    }
+
+private:
+    static constexpr int kDelayFrames = 25;
+    static constexpr int kEveryFrames = 3;
+    int heldFrames_ = 0;
 };
 // The game's own mouse pointer; outside the screen area the system pointer is shown instead.
 void drawPointer();

@@ -9,6 +9,7 @@
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -55,6 +56,11 @@ platform::DialogFont gameFont() {
         font.glyphs.push_back(
             {glyph->character, glyph->x1, glyph->y1, glyph->x2, glyph->y2, glyph->advance});
         if (glyph->character == 'A') font.height = glyph->y2 - glyph->y1 + 1;
+    }
+    // The game's space is set wide for its titles; between the labels' words it reads as a
+    // double gap, so the dialog spaces its words by about a third of the letters' height.
+    for (platform::DialogGlyph& glyph : font.glyphs) {
+        if (glyph.character == ' ') glyph.advance = std::max(font.height * 2 / 5, 1);
     }
     return font;
 }

@@ -7,7 +7,18 @@
 namespace platform::seams {
 
 struct DialogInput {
-    enum class Kind { none, click, returnKey, escapeKey, tabKey, backTabKey, spaceKey, close };
+    enum class Kind {
+        none,
+        click,
+        returnKey,
+        escapeKey,
+        tabKey,
+        backTabKey,
+        spaceKey,
+        close,
+        key,       // x: a key's USB usage, as a key press arrives from the keyboard
+        padButton, // x: a game-controller button (A = 0 ... d-pad right = 14), as a pad's
+    };
     Kind kind = Kind::none;
     int x = 0; // client pixels, for clicks
     int y = 0;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace seams {
@@ -78,6 +79,9 @@ private:
     void moveFocus(bool forward);
     void activateFocus();
     void onKey(seams::DialogInput::Kind key);
+    void onKeyPress(SDL_Scancode key, bool shift);
+    void onPadButton(int button);
+    void openPads();
     void handle(const seams::DialogInput& input);
     void handle(const SDL_Event& event);
 
@@ -88,6 +92,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* picture_ = nullptr;
     SDL_Texture* font_ = nullptr;
+    bool padsStarted_ = false;
+    std::vector<SDL_GameController*> pads_;
     std::optional<std::size_t> pressedButton_;
     std::optional<std::size_t> pressedBox_;
     std::optional<std::size_t> result_;
@@ -96,6 +102,8 @@ private:
 };
 
 Dialog::~Dialog() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (font_) SDL_DestroyTexture(font_);
     if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -113,7 +121,19 @@ bool Dialog::open() {
     font_ = makeTexture(renderer_, d_.font.image);
     if (font_) SDL_SetTextureColorMod(font_, 0, 0, 0);
     SDL_RaiseWindow(window_);
+    // A player with only a pad can leave the dialog too; the game opens its own pad later.
+    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (padsStarted_) openPads();
     return true;
+}
+
+void Dialog::openPads() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        if (SDL_GameController* pad = SDL_GameControllerOpen(i)) pads_.push_back(pad);
+    }
 }
 
 const DialogGlyph* Dialog::findGlyph(char c) const {
@@ -308,13 +328,81 @@ void Dialog::onKey(seams::DialogInput::Kind key) {
     }
 }
 
+// The arrows move the focus as Tab does.
+void Dialog::onKeyPress(SDL_Scancode key, bool shift) {
+    using Kind = seams::DialogInput::Kind;
+    switch (key) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        onKey(Kind::returnKey);
+        break;
+    case SDL_SCANCODE_ESCAPE:
+        onKey(Kind::escapeKey);
+        break;
+    case SDL_SCANCODE_TAB:
+        onKey(shift ? Kind::backTabKey : Kind::tabKey);
+        break;
+    case SDL_SCANCODE_SPACE:
+        onKey(Kind::spaceKey);
+        break;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_RIGHT:
+        onKey(Kind::tabKey);
+        break;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_LEFT:
+        onKey(Kind::backTabKey);
+        break;
+    default:
+        break;
+    }
+}
+
+// The d-pad moves the focus, A and B work the control that has it, as fire does in the game,
+// Start plays and Back quits.
+void Dialog::onPadButton(int button) {
+    using Kind = seams::DialogInput::Kind;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        onKey(Kind::tabKey);
+        break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        onKey(Kind::backTabKey);
+        break;
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_B:
+        onKey(Kind::spaceKey);
+        break;
+    case SDL_CONTROLLER_BUTTON_START:
+        onKey(Kind::returnKey);
+        break;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        onKey(Kind::escapeKey);
+        break;
+    default:
+        break;
+    }
+}
+
 void Dialog::handle(const seams::DialogInput& input) {
-    if (input.kind == seams::DialogInput::Kind::click) {
+    using Kind = seams::DialogInput::Kind;
+    switch (input.kind) {
+    case Kind::click:
         press(input.x, input.y);
         release(input.x, input.y);
-        return;
+        break;
+    case Kind::key:
+        onKeyPress(static_cast<SDL_Scancode>(input.x), false);
+        break;
+    case Kind::padButton:
+        onPadButton(input.x);
+        break;
+    default:
+        onKey(input.kind);
+        break;
     }
-    onKey(input.kind);
 }
 
 void Dialog::handle(const SDL_Event& event) {
@@ -331,28 +419,18 @@ void Dialog::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) release(event.button.x, event.button.y);
         break;
-    case SDL_KEYDOWN: {
-        using Kind = seams::DialogInput::Kind;
-        if (event.key.repeat) break;
-        switch (event.key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            onKey(Kind::returnKey);
-            break;
-        case SDLK_ESCAPE:
-            onKey(Kind::escapeKey);
-            break;
-        case SDLK_TAB:
-            onKey((event.key.keysym.mod & KMOD_SHIFT) ? Kind::backTabKey : Kind::tabKey);
-            break;
-        case SDLK_SPACE:
-            onKey(Kind::spaceKey);
-            break;
-        default:
-            break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat) {
+            onKeyPress(event.key.keysym.scancode, (event.key.keysym.mod & KMOD_SHIFT) != 0);
         }
         break;
-    }
+    case SDL_CONTROLLERBUTTONDOWN:
+        onPadButton(event.cbutton.button);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        openPads();
+        break;
     default:
         break;
     }

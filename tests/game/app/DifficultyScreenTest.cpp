@@ -71,4 +71,19 @@ TEST_F(DifficultyScreenTest, LeftOnEagleAndRightOnDragonStayAndStaySilent) {
     }
 }
 
+TEST_F(DifficultyScreenTest, ThePadAloneChoosesAndGoesBack) {
+    theApp.settings.gamepad = 1;
+    for (const bool back : {false, true}) {
+        theApp.preferences.difficulty = 1;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            ScreenScript::playPresses(input, frame, 2,
+                                      {padPress::kRight, back ? padPress::kBack : padPress::kA});
+        });
+        script.plugInPad();
+        EXPECT_EQ(chooseDifficulty(), back);
+        EXPECT_EQ(theApp.preferences.difficulty, 2);
+        EXPECT_FALSE(test.display().isQuitRequested());
+    }
+}
+
 } // namespace

@@ -151,4 +151,67 @@ TEST_F(MainMenuTest, ThePointerOutsideTheScreenShowsTheSystemPointer) {
     }
 }
 
+// Keyboard alone and pad alone: down to Options, in and back out with Escape or Back, which
+// in the menu itself selects Quit, and choosing it leaves.
+TEST_F(MainMenuTest, KeysAndPadAloneReachTheOptionsComeBackAndQuit) {
+    using namespace padPress;
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+    };
+    const Case cases[] = {
+        {"keyboard",
+         {keyPress(usb::kDown), keyPress(usb::kReturn), keyPress(usb::kEscape),
+          keyPress(usb::kEscape), keyPress(usb::kReturn)}},
+        {"pad", {kDown, kA, kBack, kBack, kA}},
+    };
+    for (const Case& c : cases) {
+        theApp.menuItem = 1;
+        theApp.settings.gamepad = 1;
+        int optionsFrames = 0;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            const int m = menuFrame(frame);
+            if (m == 0) return;
+            // Options from menu frame 16, taking keys once it has faded in; the menu again,
+            // its logo fading in, from the frame after Escape.
+            ScreenScript::hold(input, nullptr);
+            const std::vector<Press>& p = c.presses;
+            for (const auto& [at, press] : {std::pair{12, 0}, {15, 1}, {35, 2}, {60, 3}, {63, 4}}) {
+                if (m == at) ScreenScript::hold(input, &p[static_cast<std::size_t>(press)]);
+            }
+            if (m > 26 && m < 35 && test.pixel(5, 5) != 0xFFFFFF) ++optionsFrames;
+        });
+        script.plugInPad();
+        runMainMenu();
+        EXPECT_FALSE(test.display().isQuitRequested()) << c.name;
+        EXPECT_EQ(theApp.menuItem, 3) << c.name;
+        EXPECT_EQ(optionsFrames, 8) << c.name << ": the options screen showed";
+    }
+}
+
+// The items not selected, and the engine's mark, read at 3:1 or more on the white.
+TEST_F(MainMenuTest, TheOtherItemsAndTheMarksReachThreeToOneOnWhite) {
+    if (!std::filesystem::exists(makePath("data\\gfx\\plopq.bmp"))) {
+        GTEST_SKIP() << "needs the generated menu pictures";
+    }
+    struct Region {
+        const char* name;
+        int x, y, width, height;
+    };
+    const Region regions[] = {{"Options", 344, 488, 112, 27}, {"Quit", 344, 516, 112, 30}};
+    std::vector<double> contrasts;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        if (m == 15) {
+            for (const Region& r : regions)
+                contrasts.push_back(darkestContrast(r.x, r.y, r.width, r.height));
+            contrasts.push_back(darkestContrast(0, 540, 120, 60));
+        }
+        if (m == 16) ScreenScript::hold(input, {usb::kReturn});
+    });
+    runMainMenu();
+    ASSERT_EQ(contrasts.size(), 3u);
+    for (const double contrast : contrasts) EXPECT_GE(contrast, 3.0);
+}
+
 } // namespace

@@ -108,4 +108,51 @@ TEST_F(OptionsScreenTest, SkillAndSceneAreasSetTheirPreference) {
     }
 }
 
+// Keyboard alone and pad alone: the focus moves down from the music, Left and Right change
+// what has it, and Escape or Back leaves with every value as it was set.
+TEST_F(OptionsScreenTest, KeysAndPadChangeEveryControlAndBackKeepsTheValues) {
+    using namespace padPress;
+    const Press down = keyPress(usb::kDown), left = keyPress(usb::kLeft),
+                right = keyPress(usb::kRight);
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+    };
+    const Case cases[] = {
+        {"keyboard", {left, down, left, left, down, left, down, right, keyPress(usb::kEscape)}},
+        {"pad", {kLeft, kDown, kLeft, kLeft, kDown, kLeft, kDown, kRight, kBack}},
+    };
+    for (const Case& c : cases) {
+        theApp.preferences = defaultPreferences();
+        theApp.settings.gamepad = 1;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            ScreenScript::playPresses(input, frame, kFirstClickHook, c.presses);
+        });
+        script.plugInPad();
+        runOptions();
+        EXPECT_FALSE(test.display().isQuitRequested()) << c.name;
+        EXPECT_LT(script.frame, kFirstClickHook + 3 * 9 + 3) << c.name << ": left at the last";
+        const Preferences& p = theApp.preferences;
+        EXPECT_EQ(p.musicVolume, 95) << c.name;
+        EXPECT_EQ(p.effectsVolume, 70) << c.name;
+        EXPECT_EQ(p.skill, 1) << c.name;
+        EXPECT_EQ(p.scene, 2) << c.name;
+        EXPECT_EQ(audioState().effectsMasterVolume.load(), 70) << c.name;
+    }
+}
+
+TEST_F(OptionsScreenTest, ReturnOrFireOnBackLeavesAndNowhereElse) {
+    const Press down = keyPress(usb::kDown);
+    for (const Press choose : {keyPress(usb::kReturn), padPress::kA}) {
+        theApp.settings.gamepad = 1;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            ScreenScript::playPresses(input, frame, kFirstClickHook,
+                                      {choose, down, down, down, down, choose});
+        });
+        script.plugInPad();
+        runOptions();
+        EXPECT_EQ(script.frame, kFirstClickHook + 15) << "left by the second choice";
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace usb {
 inline constexpr std::uint16_t kRight = 79;
@@ -24,6 +25,27 @@ inline constexpr std::uint16_t kP = 19;
 inline constexpr std::uint16_t kT = 23;
 inline constexpr std::uint16_t kZ = 29;
 } // namespace usb
+
+// One press of a key or of the pad: a button mask, or the stick pushed to one side.
+struct Press {
+    std::uint16_t key = 0;
+    std::uint32_t buttons = 0;
+    std::uint32_t stickX = 32768;
+    std::uint32_t stickY = 32768;
+};
+
+namespace padPress {
+inline constexpr Press kA = {0, 1u << 0};
+inline constexpr Press kBack = {0, 1u << 6};
+inline constexpr Press kLeft = {0, 0, 0, 32768};
+inline constexpr Press kRight = {0, 0, 65535, 32768};
+inline constexpr Press kUp = {0, 0, 32768, 0};
+inline constexpr Press kDown = {0, 0, 32768, 65535};
+} // namespace padPress
+
+inline constexpr Press keyPress(std::uint16_t key) {
+    return {key};
+}
 
 class ScreenScript {
 public:
@@ -66,6 +88,21 @@ public:
 
     static void hold(Input& input, std::initializer_list<std::uint16_t> keys) {
         input.keysHeld.assign(keys.begin(), keys.end());
+    }
+    // Holds `press` for one frame, or lets everything go when it is null.
+    static void hold(Input& input, const Press* press) {
+        input.keysHeld.clear();
+        if (press && press->key != 0) input.keysHeld.push_back(press->key);
+        input.joystickButtons = press ? press->buttons : 0;
+        input.joystickX = press ? press->stickX : 32768;
+        input.joystickY = press ? press->stickY : 32768;
+    }
+    // The presses one after another from frame `from`, each held for one frame and let go for
+    // two.
+    static void playPresses(Input& input, int frame, int from, const std::vector<Press>& presses) {
+        const int k = frame - from;
+        const bool pressing = k >= 0 && k % 3 == 0 && k / 3 < static_cast<int>(presses.size());
+        hold(input, pressing ? &presses[static_cast<std::size_t>(k / 3)] : nullptr);
     }
 
     Input input;

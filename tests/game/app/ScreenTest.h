@@ -12,6 +12,8 @@
 #include "tests/game/app/ScreenScript.h"
 #include "tests/support/TestDisplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -35,17 +37,45 @@ protected:
         return played;
     }
 
-    // Whether anything but white lies in the rectangle of the frame being shown.
-    static bool anythingDrawn(int x, int y, int width, int height) {
+    // The rectangle of the frame being shown, RGBA, bottom row first.
+    static std::vector<unsigned char> readRgba(int x, int y, int width, int height) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(width * height * 4));
         sprites::flush();
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(x, 600 - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+
+    // Whether anything but white lies in the rectangle of the frame being shown.
+    static bool anythingDrawn(int x, int y, int width, int height) {
+        const std::vector<unsigned char> rgba = readRgba(x, y, width, height);
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
             if (rgba[i] != 255 || rgba[i + 1] != 255 || rgba[i + 2] != 255) return true;
         }
         return false;
+    }
+
+    // The contrast against white of the rectangle's darkest tenth of the pixels that are not
+    // white: what the eye takes for the colour of a label drawn there.
+    static double darkestContrast(int x, int y, int width, int height) {
+        const std::vector<unsigned char> rgba = readRgba(x, y, width, height);
+        std::vector<double> luminances;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            const double l = relativeLuminance(rgba[i], rgba[i + 1], rgba[i + 2]);
+            if (l < 0.95) luminances.push_back(l);
+        }
+        if (luminances.empty()) return 1;
+        std::sort(luminances.begin(), luminances.end());
+        const double l = luminances[luminances.size() / 10];
+        return 1.05 / (l + 0.05);
+    }
+    static double relativeLuminance(unsigned char r, unsigned char g, unsigned char b) {
+        const auto linear = [](unsigned char c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
     }
 
     TestDisplay test;

@@ -32,7 +32,7 @@ struct DialogScript {
             if (steps.empty()) return Input{Kind::escapeKey};
             const Step step = steps.front();
             steps.pop_front();
-            if (step.kind != Kind::click) return Input{step.kind};
+            if (step.kind != Kind::click) return Input{step.kind, step.x, step.y};
             return step.control.empty() ? Input{Kind::click, step.x, step.y}
                                         : click(dialog, step.control);
         });
@@ -142,6 +142,83 @@ TEST(StartupDialog, AClickBesideEveryControlChangesNothing) {
     ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_FALSE(script.checked(1, "Play Full Screen"));
     EXPECT_FALSE(script.checked(1, "Use gamepad"));
+}
+
+// The arrows move the focus as Tab does; the pad's d-pad moves it, A works the control, Start
+// plays and Back quits.
+TEST(StartupDialog, ArrowsAloneAndThePadAloneWorkEveryControl) {
+    constexpr int kDown = 81, kUp = 82, kSpace = 44, kRight = 79;
+    constexpr int kA = 0, kBack = 4, kStart = 6, kPadUp = 11, kPadDown = 12, kPadRight = 14;
+    struct Case {
+        const char* name;
+        std::deque<DialogScript::Step> steps;
+        bool plays;
+        std::uint8_t windowed;
+        std::uint8_t gamepad;
+    };
+    const Case cases[] = {
+        {"keys",
+         {{Kind::key, "", kDown},
+          {Kind::key, "", kSpace},
+          {Kind::key, "", kRight},
+          {Kind::key, "", kSpace}},
+         true,
+         1,
+         1},
+        {"keys round the end",
+         {{Kind::key, "", kUp},
+          {Kind::key, "", kDown},
+          {Kind::key, "", kSpace},
+          {Kind::key, "", kDown},
+          {Kind::key, "", kDown},
+          {Kind::key, "", kSpace}},
+         true,
+         0,
+         0},
+        {"pad",
+         {{Kind::padButton, "", kPadDown},
+          {Kind::padButton, "", kA},
+          {Kind::padButton, "", kPadRight},
+          {Kind::padButton, "", kA}},
+         true,
+         1,
+         1},
+        {"pad up and Start",
+         {{Kind::padButton, "", kPadUp},
+          {Kind::padButton, "", kPadDown},
+          {Kind::padButton, "", kA},
+          {Kind::padButton, "", kStart}},
+         true,
+         0,
+         0},
+        {"pad Back", {{Kind::padButton, "", kA}, {Kind::padButton, "", kBack}}, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        theApp.settings = {};
+        DialogScript script(c.steps);
+        EXPECT_EQ(runStartupDialog(), c.plays) << c.name;
+        EXPECT_EQ(script.seen.size(), c.steps.size()) << c.name;
+        EXPECT_EQ(theApp.settings.windowed, c.windowed) << c.name;
+        EXPECT_EQ(theApp.settings.gamepad, c.gamepad) << c.name;
+    }
+}
+
+TEST(StartupDialog, ALabelsWordsAreSetWithASingleSpace) {
+    ProgramFolder folder;
+    DialogScript script({{Kind::returnKey, ""}});
+    runStartupDialog();
+    ASSERT_FALSE(script.seen.empty());
+    const auto& glyphs = script.seen[0].font.glyphs;
+    const auto advance = [&](char c) {
+        for (const auto& glyph : glyphs) {
+            if (glyph.character == c) return glyph.advance;
+        }
+        return 0;
+    };
+    ASSERT_GT(advance('n'), 0);
+    EXPECT_LT(advance(' '), advance('n') * 2 / 3);
+    EXPECT_GT(advance(' '), 1);
 }
 
 } // namespace
