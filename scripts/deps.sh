@@ -6,7 +6,7 @@
 set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libvorbis-dev
     libx11-dev libgl-dev libgl1-mesa-dri libcairo2-dev libjpeg-dev libpng-dev zlib1g-dev
-    fonts-dejavu-core libcpp-httplib-dev libsqlite3-dev libpq-dev)
+    fonts-dejavu-core libcpp-httplib-dev libsqlite3-dev libpq-dev nlohmann-json3-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool evilwm
     sound-theme-freedesktop appstream man-db postgresql chromium)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)
