@@ -14,7 +14,7 @@ public:
     bool playBack(InputFrame&) override { return false; }
     bool playsBack() const override { return false; }
     void momentEnded(const InputFrame& frame, bool) override {
-        replay.moments.push_back(frame);
+        replay.input.push_back(frame);
         if (++frames % Replay::kHashEvery == 0) replay.hashes.push_back(gameStateHash());
     }
     Replay replay;
@@ -23,13 +23,12 @@ public:
 
 void recordFrame(benchmark::State& state) {
     KeepingTape tape;
-    tape.replay.moments.reserve(1 << 20);
     KControls::setTape(&tape);
     for (auto _ : state) {
         benchmark::DoNotOptimize(KControls::isKeyDown(4));
         benchmark::DoNotOptimize(KControls::getMouseX());
         KControls::endMoment(true);
-        if (tape.replay.moments.size() >= (1u << 20)) tape.replay.moments.clear();
+        if (tape.replay.input.size() >= (1u << 20)) tape.replay.input = MomentList{};
     }
     KControls::setTape(nullptr);
 }
@@ -38,14 +37,14 @@ BENCHMARK(recordFrame);
 // An hour of frames with the pointer swaying and fire tapped, coded and compressed.
 void encodeAnHour(benchmark::State& state) {
     Replay replay;
-    replay.gameVersion = gameVersionText();
+    replay.programVersion = programVersionText();
     const int frames = 3600 * 1000 / 14;
     for (int i = 0; i < frames; ++i) {
         InputFrame frame;
         frame.mouseX = static_cast<std::int16_t>(400 + 300 * std::sin(i / 40.0));
         frame.mouseY = 430;
         frame.mouseButton = i % 8 < 4;
-        replay.moments.push_back(frame);
+        replay.input.push_back(frame);
     }
     replay.frames = static_cast<std::uint32_t>(frames);
     replay.hashes.resize(replay.frames / Replay::kHashEvery);

@@ -9,6 +9,7 @@
 #include "game/fx/FxManager.h"
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
+#include "game/replay/ReplaySession.h"
 #include "game/ship/PlayerShip.h"
 
 #include <cstdio>
@@ -100,6 +101,7 @@ void playGame(int difficulty) {
     float scoreAlpha = 0;
     while (playFrame(scoreAlpha)) {
     }
+    noteGameEnd();
     releaseLayers(true);
     freeSpriteBank(levelState.spriteBank);
     ship.reset();

@@ -114,6 +114,12 @@ void quietSoundBank() {
     sounds.fireballRotation = 0;
 }
 
+std::vector<const KSample*> bankSamples() {
+    std::vector<const KSample*> samples;
+    for (const SlotFile& entry : kSlotFiles) samples.push_back(sounds.*entry.slot);
+    return samples;
+}
+
 void freeSoundBank() {
     for (const SlotFile& entry : kSlotFiles) {
         delete (sounds.*entry.slot);

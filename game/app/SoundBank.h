@@ -3,12 +3,16 @@
 // A slot whose file is missing or unreadable holds a silent sample; the game plays on.
 #include "game/app/SoundState.h"
 
+#include <vector>
+
 class KSample;
 
 // Loads every slot from data\audio; the six loops start at once, silent.
 void loadSoundBank();
 // A sample holding the file, not looping, one voice; returned even when the load failed.
 KSample* loadOneShot(const char* path);
+// Every slot's sample in loading order (null for a slot not loaded).
+std::vector<const KSample*> bankSamples();
 // Destroys every slot and the current music.
 void freeSoundBank();
 // Every loaded slot as loading leaves it: the one-shots stopped at their volumes, the loops

@@ -4,6 +4,7 @@
 #include "game/level/WaveRuntime.h"
 #include "game/level/WaveState.h"
 #include "game/level/WaveSteps.h"
+#include "game/replay/ReplaySession.h"
 
 #include <cstdint>
 
@@ -35,6 +36,7 @@ bool isLevelOver() {
     if (waves.aliveCount >= kFewAliens) waves.lingerFrames = 0;
     if (KControls::isKeyDown(kKeyL) && KControls::isKeyDown(kKeyN)) {
         waitWhile([] { return KControls::isKeyDown(kKeyN); });
+        noteTestKeys();
         return true;
     }
     if (anyLayerWaiting()) {

@@ -5,7 +5,6 @@
 #include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
 #include "engine/platform/audio/PlayClock.h"
-#include "engine/platform/audio/SoundDevice.h"
 #include "engine/system/KClock.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
@@ -15,12 +14,13 @@
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
 #include "game/level/WaveState.h"
-#include "game/replay/LevelListIdentity.h"
+#include "game/replay/ContentIdentity.h"
 #include "game/replay/StateHash.h"
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
 
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -43,6 +43,8 @@ void drawDemoMark() {
 class Session : public InputTape {
 public:
     virtual std::uint32_t seed() = 0;
+    virtual void testKeysUsed() = 0;
+    virtual void gameEnded() = 0;
 };
 Session* session = nullptr;
 
@@ -55,10 +57,14 @@ public:
         replay_.seeds.push_back(seed);
         return seed;
     }
+    void testKeysUsed() override { replay_.testKeys = true; }
+    void gameEnded() override { replay_.finalHash = gameStateHash(); }
     bool playBack(InputFrame&) override { return false; }
     bool playsBack() const override { return false; }
     void momentEnded(const InputFrame& frame, bool atFlip) override {
-        replay_.moments.push_back(frame);
+        replay_.input.push_back(frame);
+        // Beyond this no reader would take the replay: the game ends as a quit does.
+        if (replay_.input.size() >= ReplayHeader::kMaxMoments) theDisplay->requestStop();
         if (game.ship) replay_.finalScore = game.ship->score;
         if (!atFlip) return;
         replay_.frames += 1;
@@ -71,17 +77,22 @@ private:
 
 class Player : public Session {
 public:
-    Player(const Replay& replay, Watching watching) : replay_(replay), watching_(watching) {}
+    Player(const Replay& replay, Watching watching)
+        : replay_(replay), watching_(watching), cursor_(replay.input) {}
 
     std::uint32_t seed() override {
         if (nextSeed_ < replay_.seeds.size()) return replay_.seeds[nextSeed_++];
         depart();
         return 0;
     }
+    void testKeysUsed() override { result_.testKeys = true; }
+    void gameEnded() override {
+        finalHashMatches_ =
+            result_.frames == replay_.frames && gameStateHash() == replay_.finalHash;
+    }
     bool playsBack() const override { return true; }
     bool playBack(InputFrame& frame) override {
-        frame =
-            nextMoment_ < replay_.moments.size() ? replay_.moments[nextMoment_++] : InputFrame{};
+        if (!cursor_.next(frame)) frame = InputFrame{};
         return true;
     }
     void momentEnded(const InputFrame&, bool atFlip) override {
@@ -90,7 +101,7 @@ public:
         if (atFlip && watching_ == Watching::demo) drawDemoMark();
         // A recording that ended in a quit ends where its input ends; any other one ends by
         // itself there, and input beyond it is a departure.
-        if (nextMoment_ >= replay_.moments.size()) {
+        if (cursor_.read() >= replay_.input.size()) {
             if (replay_.end == ReplayEnd::quit) stop();
             ranOut_ = ranOut_ || ++momentsBeyond_ > 1;
             if (ranOut_) depart();
@@ -99,12 +110,14 @@ public:
     }
 
     PlaybackResult result() {
-        const bool whole = nextMoment_ == replay_.moments.size() && !ranOut_;
+        const bool whole = cursor_.read() == replay_.input.size() && !ranOut_;
         result_.verified = result_.departedAt == 0 && !result_.stopped && whole &&
                            result_.frames == replay_.frames && nextSeed_ == replay_.seeds.size() &&
-                           result_.score == replay_.finalScore;
+                           result_.score == replay_.finalScore && finalHashMatches_ &&
+                           result_.testKeys == replay_.testKeys;
         if (!result_.verified && result_.departedAt == 0 && !result_.stopped) {
-            result_.departedAt = result_.frames; // it ended too soon, or scored otherwise
+            // It ended too soon or too late, scored otherwise, or its last state differs.
+            result_.departedAt = result_.frames;
         }
         return result_;
     }
@@ -142,10 +155,11 @@ private:
 
     const Replay& replay_;
     Watching watching_;
-    std::size_t nextMoment_ = 0;
+    MomentList::Cursor cursor_;
     std::size_t nextSeed_ = 0;
     std::uint32_t momentsBeyond_ = 0;
     bool ranOut_ = false;
+    bool finalHashMatches_ = false;
     PlaybackResult result_;
 };
 
@@ -187,16 +201,23 @@ std::uint32_t levelSeed() {
     return session ? session->seed() : getMilliseconds();
 }
 
+void noteTestKeys() {
+    if (session) session->testKeysUsed();
+}
+
+void noteGameEnd() {
+    if (session) session->gameEnded();
+}
+
 Replay recordGame(void (*play)()) {
     Replay replay;
     const Preferences& p = theApp.preferences;
-    replay.gameVersion = gameVersionText();
+    replay.programVersion = programVersionText();
     replay.scene = static_cast<std::uint8_t>(p.scene);
     replay.difficulty = static_cast<std::uint8_t>(p.difficulty);
     replay.skill = static_cast<std::uint8_t>(p.skill);
     replay.gamepad = theApp.settings.gamepad == 1;
-    replay.sound = platform::soundDeviceIsOpen();
-    replay.levelList = levelListIdentity(p.scene, p.difficulty);
+    replay.content = contentIdentity(p.scene, p.difficulty);
     replay.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
     Recorder recorder(replay);
     startFromKnownState();
@@ -209,19 +230,18 @@ Replay recordGame(void (*play)()) {
     } else {
         replay.end = game.gameComplete ? ReplayEnd::ending : ReplayEnd::gaveUp;
     }
+    replay.moments = replay.input.size();
     return replay;
 }
 
-std::string replayMismatch(const Replay& replay) {
-    if (replay.gameVersion != gameVersionText()) {
-        return "recorded by Oru-Vek " + replay.gameVersion + ", this is " + gameVersionText();
+std::string replayMismatch(const ReplayHeader& replay) {
+    if (replay.rulesVersion != kRulesVersion) {
+        return "made with rules " + std::to_string(replay.rulesVersion) +
+               ", this program plays rules " + std::to_string(kRulesVersion);
     }
-    if (replay.levelList != levelListIdentity(replay.scene, replay.difficulty)) {
-        return "recorded on another level list than this data folder's";
-    }
-    if (replay.sound != platform::soundDeviceIsOpen()) {
-        return replay.sound ? "recorded with sound, and this program has no sound device"
-                            : "recorded without a sound device, and this program has one";
+    if (replay.content != contentIdentity(replay.scene, replay.difficulty)) {
+        return "recorded on other content than this data folder's (its levels, dive paths, "
+               "alien, bonus or ship pictures, or sound lengths differ)";
     }
     return {};
 }

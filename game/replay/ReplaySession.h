@@ -10,6 +10,11 @@
 // The seed of the level being loaded: the clock's milliseconds in a live game (noted when it
 // is recorded), the replay's next seed while one plays.
 std::uint32_t levelSeed();
+// The test keys changed the game: its replay says so, and a playback notes whether they did.
+void noteTestKeys();
+// The game's last frame has run (before the game takes its state down): the replay's final
+// state hash is taken or compared.
+void noteGameEnd();
 
 // Records the game that `play` runs (a call of playGame, with whatever set-up the caller
 // needs) from its first frame to its end, with the current preferences as its header.
@@ -30,12 +35,14 @@ struct PlaybackResult {
     std::int32_t score = 0;
     // Watching ended it before its end.
     bool stopped = false;
+    // The test keys changed the game played back.
+    bool testKeys = false;
 };
 
-// Why this program cannot play the replay (another game version, another level list, a
-// sound device where the recording had none or the other way round), or an empty text when
-// it can. The level list compared is the one the replay names.
-std::string replayMismatch(const Replay& replay);
+// Why this program cannot play the replay (other rules, other content), or an empty text when
+// it can. The content compared is that of the level list the replay names, with the sound
+// bank loaded now.
+std::string replayMismatch(const ReplayHeader& replay);
 // Plays the replay as a game from its first frame, with its scene, difficulty, skill and
 // gamepad setting, and gives the preferences back as they were afterwards. The sound bank,
 // the game font and the dive paths must be loaded; the display must exist.

@@ -4,6 +4,7 @@
 #include "game/app/PlayKeys.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/SoundState.h"
+#include "game/replay/ReplaySession.h"
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
 
@@ -78,8 +79,10 @@ void PlayerShip::update() {
     int mouseY = KControls::getMouseY();
 
     if (KControls::isKeyDown(kLeftShiftKey)) {
+        const float before = energy;
         if (KControls::isKeyDown(kKeypadPlus)) energy += 0.5f;
         if (KControls::isKeyDown(kKeypadMinus)) energy -= 0.5f;
+        if (energy != before) noteTestKeys();
     }
 
     const Directions held = readDirections();

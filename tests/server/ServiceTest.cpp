@@ -72,7 +72,7 @@ TEST_F(ServiceTest, BadSubmissionsAreRefusedWithTheirReason) {
         {"ann", "random bytes, not a replay", 422, "the replay is refused: not an Oru-Vek replay"},
         {"ann", cut, 422, "the replay is refused: cut short"},
         {"ann", otherFormat, 422,
-         "the replay is refused: replay format 9, this server reads format 1"},
+         "the replay is refused: replay format 9, this program reads format 2"},
         {"ann", std::string((1 << 20) + 1, 'x'), 413, "larger than any replay"},
     };
     for (const auto& c : cases) {

@@ -4,5 +4,6 @@
 #include <ostream>
 
 // The whole program on the program folder set before: "verify FILE" or "info FILE"; returns the
-// exit code (0 verified or printed, 1 departed, 2 unreadable, refused or a usage error).
+// exit code (0 verified or printed, 1 departed, 2 unreadable, refused or a usage error, 3
+// verified with the test keys).
 int runReplayTool(int argc, char** argv, std::ostream& out, std::ostream& err);

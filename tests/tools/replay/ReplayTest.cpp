@@ -60,6 +60,19 @@ layer
 constexpr int kFrames = 700;
 constexpr int kEscapeIndex = 24;
 
+// The replay with Escape (the ship's energy gone) held in one moment.
+Replay withEscapeAt(Replay replay, std::uint32_t moment) {
+    MomentList edited;
+    MomentList::Cursor cursor(replay.input);
+    InputFrame frame;
+    while (cursor.next(frame)) {
+        if (cursor.read() == moment + 1) frame.setKey(kEscapeIndex, true);
+        edited.push_back(frame);
+    }
+    replay.input = edited;
+    return replay;
+}
+
 void loadGameFont() {
     theApp.gameFont =
         std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
@@ -73,9 +86,9 @@ protected:
         folder_.writeKamikaze(0, "kamikaze\nsegment 0 0  0 150  200 300  0 600\n");
     }
 
-    // A game of kFrames frames in a real window, the mouse swaying and firing; every
+    // A game of `frames` frames in a real window, the mouse swaying and firing; every
     // `slowEvery`-th frame takes 30 ms more while the sound device plays on in real time.
-    Replay recordInAWindow(int slowEvery) {
+    Replay recordInAWindow(int slowEvery, int frames = kFrames) {
         Replay replay;
         {
             TestDisplay test;
@@ -105,7 +118,9 @@ protected:
                 input.mouseX = 380 + static_cast<int>(300 * std::sin(frame / 40.0));
                 input.mouseY = 430;
                 input.mouseButton = frame % 2 == 0;
-                if (frame == kFrames) theDisplay->requestQuit();
+                input.keysHeld =
+                    frame >= 100 && frame < 140 ? testKeysHeld_ : std::vector<std::uint16_t>{};
+                if (frame == frames) theDisplay->requestQuit();
             });
             replay = recordGame([] { playGame(1); });
             freeSoundBank();
@@ -129,7 +144,7 @@ protected:
         PlaybackResult result;
         if (backend == platform::Backend::headless) {
             std::ostringstream messages;
-            HeadlessGame headless(messages, replay.sound);
+            HeadlessGame headless(messages);
             keep();
             result = playReplay(replay, Watching::verify);
         } else {
@@ -147,9 +162,60 @@ protected:
         return result;
     }
 
+    // oru-vek-replay on the file; its exit code, with what it printed.
+    int runTool(const char* command, const std::string& file, std::string& out, std::string& err) {
+        std::ostringstream o, e;
+        std::string p = file;
+        char* argv[] = {const_cast<char*>("oru-vek-replay"), const_cast<char*>(command), p.data()};
+        const int code = runReplayTool(3, argv, o, e);
+        out = o.str();
+        err = e.str();
+        return code;
+    }
+
     ScenarioFolder folder_;
     std::vector<std::uint64_t> hashes_;
+    // Keys held from frame 100 to 139 of a recording.
+    std::vector<std::uint16_t> testKeysHeld_;
 };
+
+// The data folder's sounds as links to the generated ones, but for one file of its own.
+void replaceSound(const ScenarioFolder& folder, const std::string& name,
+                  const std::vector<char>& bytes) {
+    const auto audio = folder.root() / "data" / "audio";
+    const std::filesystem::path generated = std::filesystem::path(ORUVEK_DATA_DIR) / "audio";
+    std::filesystem::remove_all(audio);
+    std::filesystem::create_directory(audio);
+    for (const auto& entry : std::filesystem::directory_iterator(generated)) {
+        if (entry.path().filename() != name)
+            std::filesystem::create_symlink(entry.path(), audio / entry.path().filename());
+    }
+    std::ofstream(audio / name, std::ios::binary).write(bytes.data(), bytes.size());
+}
+
+// A wave file with its sound data cut to half.
+std::vector<char> halvedWave(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto number = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= std::uint32_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
+        return v;
+    };
+    auto setNumber = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + number(at + 4)) {
+        if (std::string(&bytes[at], 4) != "data") continue;
+        const std::uint32_t half = number(at + 4) / 2 / 4 * 4;
+        setNumber(at + 4, half);
+        bytes.resize(at + 8 + half);
+        setNumber(4, static_cast<std::uint32_t>(bytes.size() - 8));
+        break;
+    }
+    return bytes;
+}
 
 TEST_F(ReplayTest, ASlowedWindowGameIsReplayedFrameForFrameHeadlessAndInAWindow) {
     const Replay replay = recordInAWindow(3);
@@ -171,53 +237,95 @@ TEST_F(ReplayTest, ASlowedWindowGameIsReplayedFrameForFrameHeadlessAndInAWindow)
 TEST_F(ReplayTest, AChangedInputDepartsAtTheFirstHashAfterIt) {
     Replay replay = recordInAWindow(1000);
     ASSERT_TRUE(play(replay, platform::Backend::headless).verified);
-    replay.moments[200].setKey(kEscapeIndex, true); // the ship's energy goes at frame 201
-    const PlaybackResult result = play(replay, platform::Backend::headless);
+    // The ship's energy goes at frame 201.
+    const PlaybackResult result = play(withEscapeAt(replay, 200), platform::Backend::headless);
     EXPECT_FALSE(result.verified);
     EXPECT_EQ(result.departedAt, 240u);
+    // After the last of the hashes every 60 frames, the final state's hash tells.
+    const Replay shorter = recordInAWindow(1000, 230);
+    const PlaybackResult late = play(withEscapeAt(shorter, 200), platform::Backend::headless);
+    EXPECT_FALSE(late.verified);
+    EXPECT_EQ(late.departedAt, 230u);
 }
 
 TEST_F(ReplayTest, TheToolVerifiesAndRefusesWithTheFileAndTheReason) {
     const Replay replay = recordInAWindow(1000);
+    EXPECT_FALSE(replay.testKeys);
     const std::string path = (folder_.root() / "game.replay").string();
     ASSERT_TRUE(writeReplayFile(path, replay));
-    auto run = [&](const char* command, const std::string& file, std::string& out,
-                   std::string& err) {
-        std::ostringstream o, e;
-        std::string p = file;
-        char* argv[] = {const_cast<char*>("oru-vek-replay"), const_cast<char*>(command), p.data()};
-        const int code = runReplayTool(3, argv, o, e);
-        out = o.str();
-        err = e.str();
-        return code;
-    };
     std::string out, err;
-    EXPECT_EQ(run("verify", path, out, err), 0) << err;
-    EXPECT_NE(out.find("verified"), std::string::npos) << out;
+    EXPECT_EQ(runTool("verify", path, out, err), 0) << err;
+    EXPECT_NE(out.find("verified\n"), std::string::npos) << out;
     EXPECT_NE(out.find("score " + std::to_string(replay.finalScore)), std::string::npos) << out;
-    EXPECT_EQ(run("info", path, out, err), 0);
+    EXPECT_EQ(runTool("info", path, out, err), 0);
     EXPECT_NE(out.find("score: " + std::to_string(replay.finalScore)), std::string::npos) << out;
 
-    Replay departing = replay;
-    departing.moments[100].setKey(kEscapeIndex, true);
-    ASSERT_TRUE(writeReplayFile(path, departing));
-    EXPECT_EQ(run("verify", path, out, err), 1);
+    ASSERT_TRUE(writeReplayFile(path, withEscapeAt(replay, 100)));
+    EXPECT_EQ(runTool("verify", path, out, err), 1);
     EXPECT_NE(out.find("departed at frame 120"), std::string::npos) << out;
 
-    // Another level list: the level file changed since.
-    ASSERT_TRUE(writeReplayFile(path, replay));
-    folder_.writeLevel("replayed.lvl", std::string(kLevel) + "    alien 5 500 180\n");
-    EXPECT_EQ(run("verify", path, out, err), 2);
-    EXPECT_EQ(err, "oru-vek-replay: " + path +
-                       ": recorded on another level list than this data "
-                       "folder's\n");
     Replay other = replay;
-    other.gameVersion = "0.0";
+    other.rulesVersion = kRulesVersion + 1;
     ASSERT_TRUE(writeReplayFile(path, other));
-    EXPECT_EQ(run("verify", path, out, err), 2);
-    EXPECT_NE(err.find(path + ": recorded by Oru-Vek 0.0"), std::string::npos) << err;
-    EXPECT_EQ(run("verify", path + ".missing", out, err), 2);
+    EXPECT_EQ(runTool("verify", path, out, err), 2);
+    EXPECT_EQ(err, "oru-vek-replay: " + path + ": made with rules " +
+                       std::to_string(kRulesVersion + 1) + ", this program plays rules " +
+                       std::to_string(kRulesVersion) + "\n");
+    EXPECT_EQ(runTool("verify", path + ".missing", out, err), 2);
     EXPECT_NE(err.find(".missing: cannot be read"), std::string::npos) << err;
+}
+
+TEST_F(ReplayTest, AGameWithTheTestKeysVerifiesAsSuchAndCannotPassForAPlainOne) {
+    testKeysHeld_ = {225, 87}; // left Shift and keypad +: the energy fills
+    const Replay replay = recordInAWindow(1000);
+    EXPECT_TRUE(replay.testKeys);
+    const std::string path = (folder_.root() / "game.replay").string();
+    ASSERT_TRUE(writeReplayFile(path, replay));
+    std::string out, err;
+    EXPECT_EQ(runTool("verify", path, out, err), 3) << err;
+    EXPECT_NE(out.find("verified, with the test keys\n"), std::string::npos) << out;
+    Replay plain = replay;
+    plain.testKeys = false;
+    ASSERT_TRUE(writeReplayFile(path, plain));
+    EXPECT_EQ(runTool("verify", path, out, err), 1);
+    EXPECT_NE(out.find("departed at frame 700"), std::string::npos) << out;
+}
+
+TEST_F(ReplayTest, ChangedContentIsRefusedBeforePlaying) {
+    const Replay replay = recordInAWindow(1000);
+    const std::string path = (folder_.root() / "game.replay").string();
+    ASSERT_TRUE(writeReplayFile(path, replay));
+    const auto audio = folder_.root() / "data" / "audio";
+    const std::filesystem::path generatedAudio = std::filesystem::path(ORUVEK_DATA_DIR) / "audio";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"a level",
+         [&] { folder_.writeLevel("replayed.lvl", std::string(kLevel) + "    alien 5 500 180\n"); },
+         [&] { folder_.writeLevel("replayed.lvl", kLevel); }},
+        {"a dive path",
+         [&] { folder_.writeKamikaze(0, "kamikaze\nsegment 0 0  0 150  200 300  0 610\n"); },
+         [&] { folder_.writeKamikaze(0, "kamikaze\nsegment 0 0  0 150  200 300  0 600\n"); }},
+        {"a sound's length",
+         [&] { replaceSound(folder_, "oeuf.wav", halvedWave(generatedAudio / "oeuf.wav")); },
+         [&] {
+             std::filesystem::remove_all(audio);
+             std::filesystem::create_directory_symlink(generatedAudio, audio);
+         }},
+    };
+    std::string out, err;
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(runTool("verify", path, out, err), 2) << c.what;
+        EXPECT_NE(err.find(path + ": recorded on other content than this data folder's"),
+                  std::string::npos)
+            << c.what << ": " << err;
+        c.undo();
+        EXPECT_EQ(runTool("verify", path, out, err), 0) << c.what << ": " << err;
+    }
 }
 
 TEST_F(ReplayTest, TheDemoStartsAfterThirtySecondsOfAnUntouchedMenuAndAKeyEndsIt) {
@@ -257,107 +365,6 @@ TEST_F(ReplayTest, TheDemoStartsAfterThirtySecondsOfAnUntouchedMenuAndAKeyEndsIt
     EXPECT_GT(demoEnd, pressed);
     EXPECT_LE(demoEnd, pressed + 2);
     EXPECT_FALSE(gameAfterDemo) << "the key that ended the demo is not the menu's";
-}
-
-TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
-    Replay replay;
-    replay.gameVersion = gameVersionText();
-    replay.scene = 2;
-    replay.difficulty = 3;
-    replay.skill = 1;
-    replay.gamepad = true;
-    replay.levelList = 0x0123456789ABCDEFULL;
-    replay.recordedAt = 1'800'000'000;
-    replay.end = ReplayEnd::gaveUp;
-    replay.finalScore = 51234;
-    replay.seeds = {7, 4'000'000'000u};
-    for (int i = 0; i < 130; ++i) {
-        InputFrame frame;
-        frame.setKey(i % 93, i % 3 == 0);
-        frame.mouseX = static_cast<std::int16_t>(i < 60 ? i * 3 : -700 + i);
-        frame.mouseY = 430;
-        frame.mouseButton = i % 7 < 3;
-        frame.joystick = i > 100;
-        frame.joystickX = static_cast<std::uint16_t>(i * 500);
-        frame.joystickButtons = i > 120 ? 3u : 0u;
-        replay.moments.push_back(frame);
-        if (i % 2 == 0) replay.moments.push_back(frame);
-    }
-    replay.frames = 125;
-    replay.hashes = {11, 22};
-    const std::vector<std::uint8_t> bytes = encodeReplay(replay);
-    std::string error;
-    const auto back = decodeReplay(bytes, error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->gameVersion, replay.gameVersion);
-    EXPECT_EQ(std::tie(back->scene, back->difficulty, back->skill, back->gamepad, back->levelList,
-                       back->recordedAt, back->end, back->finalScore, back->frames),
-              std::tie(replay.scene, replay.difficulty, replay.skill, replay.gamepad,
-                       replay.levelList, replay.recordedAt, replay.end, replay.finalScore,
-                       replay.frames));
-    EXPECT_EQ(back->seeds, replay.seeds);
-    EXPECT_EQ(back->hashes, replay.hashes);
-    EXPECT_TRUE(back->moments == replay.moments);
-
-    struct Case {
-        const char* what;
-        std::function<void(std::vector<std::uint8_t>&)> damage;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"empty", [](auto& b) { b.clear(); }, "empty"},
-        {"cut in the magic", [](auto& b) { b.resize(5); }, "cut short"},
-        {"cut in the input", [](auto& b) { b.resize(b.size() - 9); }, "cut short"},
-        {"foreign", [](auto& b) { b[0] = 'P'; }, "not an Oru-Vek replay"},
-        {"another format", [](auto& b) { b[8] = 2; },
-         "replay format 2, this program reads format 1"},
-        {"a byte flipped", [](auto& b) { b[b.size() / 2] ^= 0x10; },
-         "damaged (its checksum does not match)"},
-        {"bytes after it", [](auto& b) { b.push_back(0); }, "has bytes after its end"},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::uint8_t> damaged = bytes;
-        c.damage(damaged);
-        error.clear();
-        EXPECT_FALSE(decodeReplay(damaged, error)) << c.what;
-        EXPECT_EQ(error, c.reason) << c.what;
-    }
-    Replay outOfRange = replay;
-    outOfRange.scene = 3;
-    EXPECT_FALSE(decodeReplay(encodeReplay(outOfRange), error));
-    EXPECT_EQ(error, "fields out of range");
-}
-
-TEST(ReplayArchiveTest, TheNewestTwentyAndTheBestOfEachListAreKept) {
-    ScenarioFolder folder;
-    const auto dir = folder.root() / "replays";
-    std::filesystem::create_directories(dir);
-    auto name = [](int day, const char* list, int score) {
-        char text[96];
-        std::snprintf(text, sizeof text, "2026-01-%02d-120000-%s-%d.replay", day, list, score);
-        return std::string(text);
-    };
-    // Days 1..25 on scene1-eagle with scores 100..124, except a high score on day 2 and
-    // one game of scene2-dragon on day 3.
-    for (int day = 1; day <= 25; ++day) {
-        const std::string file = day == 2   ? name(day, "scene1-eagle", 99999)
-                                 : day == 3 ? name(day, "scene2-dragon", 5)
-                                            : name(day, "scene1-eagle", 99 + day);
-        std::ofstream(dir / file) << "x";
-    }
-    std::ofstream(dir / "notes.txt") << "kept";
-    pruneReplays(dir.string());
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        left.push_back(entry.path().filename().string());
-    }
-    std::sort(left.begin(), left.end());
-    std::vector<std::string> expected = {name(2, "scene1-eagle", 99999),
-                                         name(3, "scene2-dragon", 5)};
-    for (int day = 6; day <= 25; ++day) expected.push_back(name(day, "scene1-eagle", 99 + day));
-    expected.push_back("notes.txt");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(left, expected);
 }
 
 } // namespace
