@@ -6,6 +6,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/audio/SoundTestDevice.h"
 #include "engine/platform/video/OpenGL.h"
+#include "engine/platform/video/Window.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
@@ -186,7 +187,8 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
                                                              : platform::Backend::sdl);
     auto display = std::make_unique<KDisplay>();
     theDisplay = display.get();
-    display->createWindow(kFrameWidth, kFrameHeight, 16, true, "Oru-Vek bench");
+    display->applyDisplayChoices(options.smoothScaling ? "desktop smooth" : "desktop sharp");
+    display->createWindow(kFrameWidth, kFrameHeight, 16, !options.fullScreen, "Oru-Vek bench");
     KGraphic::setSmoothing(true); // as the game's start-up sets it
     if (options.mode == Mode::drawing) {
         auto text = [](GLenum name) {
@@ -212,6 +214,7 @@ RunResult runScene(const Scene& scene, const BenchFolder& folder, const RunOptio
         clearFreeAliens();
         playGame(scene.difficulty);
     }
+    if (drawing) platform::windowSize(result.windowWidth, result.windowHeight);
     releaseApp();
     platform::soundtest::useDevice(platform::soundtest::Device::system);
     display.reset();

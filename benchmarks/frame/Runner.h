@@ -18,6 +18,10 @@ struct RunOptions {
     bool paced = false;
     // Drawing: where the checksum frame is written as a PPM picture (none when empty).
     std::string framePicture{};
+    // Drawing: full screen on the desktop's own resolution (the frame scaled into it every
+    // flip), smoothly or sharply as the game's setting says.
+    bool fullScreen = false;
+    bool smoothScaling = false;
 };
 
 struct FrameSample {
@@ -37,6 +41,9 @@ struct RunResult {
     double wallSeconds = 0;
     // Drawing: FNV-1a of the RGB bytes of the first measured frame, read back before its flip.
     std::uint64_t checksum = 0;
+    // Drawing: the window's size at the end.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // The OpenGL renderer and version of the last drawing run, for the report.

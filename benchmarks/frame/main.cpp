@@ -33,6 +33,8 @@ struct Options {
     std::string scene;
     int cores = 0; // 0: every core the process may use
     std::string savedFrames;
+    bool fullScreen = false;
+    bool smoothScaling = false;
     // The busy scene's moment: the busiest unless another is asked for.
     BusiestMoment moment = kBusiestMoment;
 };
@@ -40,7 +42,7 @@ struct Options {
 void usage() {
     std::cout << "usage: oru-vek-bench [--frames N] [--scene NAME] [--no-pacing] [--no-drawing]\n"
                  "                     [--cores N] [--save-frames DIR] [--moment S,D,L,F]\n"
-                 "                     [--search]\n"
+                 "                     [--full-screen [--smooth]] [--search]\n"
                  "Plays fixed scenes of the real game (pacing off, fixed seed and clock) and\n"
                  "prints per frame: time, draw calls, texture binds, state changes, heap\n"
                  "allocations; then the paced game's frame intervals idle and under load.\n"
@@ -55,6 +57,8 @@ void usage() {
                  "  --save-frames DIR  write each scene's checksum frame to DIR/NAME.ppm\n"
                  "  --moment S,D,L,F  the busy scene at frame F of level L of scene S's list\n"
                  "                of difficulty D instead of the busiest moment\n"
+                 "  --full-screen draw full screen at the desktop's resolution, the frame\n"
+                 "                scaled into it sharply (--smooth: smoothly)\n"
                  "  --search      play every shipped level and print its densest frame, and\n"
                  "                the densest of all as BusiestMoment.h spells it\n";
 }
@@ -79,6 +83,10 @@ bool parse(int argc, char** argv, Options& options) {
                 return false;
             }
             m.objects = 0; // not known until it is played
+        } else if (arg == "--full-screen") {
+            options.fullScreen = true;
+        } else if (arg == "--smooth") {
+            options.smoothScaling = true;
         } else if (arg == "--search") {
             options.search = true;
         } else if (arg == "--no-pacing") {
@@ -205,11 +213,19 @@ int main(int argc, char** argv) {
         printFrameLine(std::cout, scene.name.c_str(), "simulation", simulated);
         if (!options.drawing) continue;
         RunOptions drawing{Mode::drawing, options.frames};
+        drawing.fullScreen = options.fullScreen;
+        drawing.smoothScaling = options.smoothScaling;
         if (!options.savedFrames.empty()) {
             drawing.framePicture = options.savedFrames + "/" + sceneKey(scene.name) + ".ppm";
         }
         const RunResult drawn = runScene(scene, folder, drawing);
-        printFrameLine(std::cout, scene.name.c_str(), "drawing + glFinish", drawn);
+        std::string mode = "drawing + glFinish";
+        if (options.fullScreen) {
+            mode += ", full screen " + std::to_string(drawn.windowWidth) + " x " +
+                    std::to_string(drawn.windowHeight) +
+                    (options.smoothScaling ? " smooth" : " sharp");
+        }
+        printFrameLine(std::cout, scene.name.c_str(), mode.c_str(), drawn);
     }
     if (!rendererName().empty()) std::cout << "\nRenderer: " << rendererName() << "\n";
     if (options.pacing) pacing(folder);

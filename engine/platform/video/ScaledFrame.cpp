@@ -1,5 +1,6 @@
 #include "engine/platform/video/ScaledFrame.h"
 
+#include "engine/platform/video/NearestSampling.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/platform/video/Window.h"
 
@@ -14,11 +15,7 @@ struct FramebufferCalls {
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
 };
@@ -27,6 +24,7 @@ struct FrameState {
     int width = 0;
     int height = 0;
     GLuint framebuffer = 0;
+    // The frame's pixels: a texture, drawn into the window as one quad to be shown scaled.
     GLuint colour = 0;
     // Whether the window's own buffer, without alpha, can hold the frame as the framebuffer
     // does; and whether the frame is being drawn straight into it.
@@ -53,11 +51,7 @@ bool loadFramebufferCalls(FramebufferCalls& gl) {
     return look(gl.genFramebuffers, "glGenFramebuffers") &&
            look(gl.deleteFramebuffers, "glDeleteFramebuffers") &&
            look(gl.bindFramebuffer, "glBindFramebuffer") &&
-           look(gl.genRenderbuffers, "glGenRenderbuffers") &&
-           look(gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
-           look(gl.bindRenderbuffer, "glBindRenderbuffer") &&
-           look(gl.renderbufferStorage, "glRenderbufferStorage") &&
-           look(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           look(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
            look(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
            look(gl.blitFramebuffer, "glBlitFramebuffer");
 }
@@ -101,19 +95,77 @@ void takeFrameFromWindow() {
     drawInWindow(false);
 }
 
-// The frame scaled into the window's back buffer, letterboxed in black.
-void copyFrameIntoWindow(const FrameRect& rect, int bottom) {
-    auto& f = frame();
+// The window's bars around the frame's place in black: only they, as the frame covers the
+// rest. `bottom` is the frame's lowest row counted from the window's bottom.
+void clearBars(const FrameRect& rect, int bottom, int width, int height) {
+    const int top = bottom + rect.height;
+    const int right = rect.x + rect.width;
+    const FrameRect bars[] = {{0, 0, rect.x, height},
+                              {right, 0, width - right, height},
+                              {rect.x, 0, rect.width, bottom},
+                              {rect.x, top, rect.width, height - top}};
     GLfloat clear[4] = {};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    f.gl.blitFramebuffer(0, 0, f.width, f.height, rect.x, bottom, rect.x + rect.width,
-                         bottom + rect.height, GL_COLOR_BUFFER_BIT,
-                         f.scaling.filter == ScaleFilter::smooth ? GL_LINEAR : GL_NEAREST);
-    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, f.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    for (const FrameRect& bar : bars) {
+        if (bar.width <= 0 || bar.height <= 0) continue;
+        glScissor(bar.x, bar.y, bar.width, bar.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
+}
+
+// The frame's texture as one quad over its place, sampled sharp or smooth, nothing blended.
+// The drawing state it changes is the sprite batch's to set again (the display forgets it
+// after every flip); the view and the viewport are the frame's again afterwards.
+void drawFrameQuad(const FrameRect& rect, int bottom) {
+    const auto& f = frame();
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glViewport(rect.x, bottom, rect.width, rect.height);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_RECTANGLE_ARB);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, f.colour);
+    useNearestSampling(false); // the texture's own filter
+    const GLint filter = f.scaling.filter == ScaleFilter::smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+// The frame scaled into the window's back buffer, letterboxed in black.
+void copyFrameIntoWindow(const FrameRect& rect, int bottom, int width, int height) {
+    auto& f = frame();
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    clearBars(rect, bottom, width, height);
+    drawFrameQuad(rect, bottom);
+    f.gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, f.framebuffer);
 }
 
 // The frame's place in window points, from its place in drawable pixels (they differ on
@@ -141,12 +193,18 @@ bool createScaledFrame(int width, int height) {
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits); // the window's, before the frame is bound
     f.windowLikeFrame = alphaBits == 0;
-    f.gl.genRenderbuffers(1, &f.colour);
-    f.gl.bindRenderbuffer(GL_RENDERBUFFER, f.colour);
-    f.gl.renderbufferStorage(GL_RENDERBUFFER, colourFormat(), width, height);
+    glGenTextures(1, &f.colour);
+    glBindTexture(GL_TEXTURE_2D, f.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colourFormat()), width, height, 0, GL_RGB,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     f.gl.genFramebuffers(1, &f.framebuffer);
     f.gl.bindFramebuffer(GL_FRAMEBUFFER, f.framebuffer);
-    f.gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, f.colour);
+    f.gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, f.colour, 0);
     if (f.gl.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         deleteScaledFrame();
         f.width = width;
@@ -163,7 +221,7 @@ void deleteScaledFrame() {
         f.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
         f.gl.deleteFramebuffers(1, &f.framebuffer);
     }
-    if (f.colour) f.gl.deleteRenderbuffers(1, &f.colour);
+    if (f.colour) glDeleteTextures(1, &f.colour);
     const Scaling kept = f.scaling;
     f = FrameState{};
     f.scaling = kept;
@@ -196,7 +254,7 @@ void presentScaledFrame() {
     }
     const bool asItIs = windowShowsFrameAsItIs(width, height);
     if (f.drawingInWindow && !asItIs) takeFrameFromWindow();
-    if (!f.drawingInWindow) copyFrameIntoWindow(rect, bottom);
+    if (!f.drawingInWindow) copyFrameIntoWindow(rect, bottom, width, height);
     if (f.drawingInWindow != asItIs) drawInWindow(asItIs);
 }
 
