@@ -168,6 +168,7 @@ bool KDisplay::isSoftwareRenderer(const char* vendor, const char* renderer) {
 }
 
 void KDisplay::flip(bool waitForeground) {
+    if (overlay_ && !platform::headless()) overlay_();
     if (!platform::headless()) sprites::flush(); // the frame is whole before anyone sees it
     platform::seams::runFrameHook();
     platform::advancePlayClock(kFrameInterval);

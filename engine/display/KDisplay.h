@@ -4,6 +4,7 @@
 #include "engine/platform/video/Window.h"
 
 #include <cstdint>
+#include <functional>
 
 // The game's one window, its display mode, its OpenGL context and the end of every frame.
 class KDisplay {
@@ -35,6 +36,9 @@ public:
     // Shows one frame in `frames` and paces only those, for watching a replay fast (1: every
     // frame, the default). The frames between still end at flip for input and the play clock.
     void setFramesPerPresent(int frames);
+    // Drawn over every frame at the start of its flip, after whatever the frame drew (a
+    // replay's marks); none when empty.
+    void setOverlay(std::function<void()> draw) { overlay_ = std::move(draw); }
     // Alt+Enter in the window switches too, from whatever screen is running.
     void setFullScreen(bool on);
     // Full screen on the desktop's own resolution instead of a display mode change. Without
@@ -96,6 +100,7 @@ private:
     RetraceSchedule retraces_;
     long unshownFrames_ = 0;
     int framesPerPresent_ = 1;
+    std::function<void()> overlay_;
     int framesSincePresent_ = 0;
 };
 

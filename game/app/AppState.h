@@ -21,6 +21,9 @@ struct AppState {
     // demo played last (0: none yet).
     bool attractDue = false;
     int demoScene = 0;
+    // Neither scene's demo can play; the bits (1 << scene) of those already said so.
+    bool demosUnplayable = false;
+    unsigned demosReported = 0;
     // The game's own mouse pointer, while the screen sequence runs.
     std::unique_ptr<KGraphic> pointerPicture;
     // Created by the first screen sequence and kept for the rest of the program.

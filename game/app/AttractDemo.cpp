@@ -8,13 +8,25 @@
 #include "game/replay/ReplaySession.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-bool anythingHeld(const InputFrame& devices) {
-    bool held = devices.mouseButton || (devices.joystick && devices.joystickButtons != 0);
-    for (int i = 0; i < InputFrame::kKeyCount; ++i) held = held || devices.key(i);
-    return held;
+// The scene's demo when this program can play it; why not is said on the terminal, once a run.
+std::optional<Replay> playableDemo(int scene) {
+    char name[64];
+    std::snprintf(name, sizeof name, "data\\demos\\scene%d.replay", scene);
+    const std::string path = makePath(name);
+    std::string error;
+    auto replay = readReplayFile(path, error);
+    if (replay) error = replayMismatch(*replay);
+    if (error.empty()) return replay;
+    const unsigned bit = 1u << scene;
+    if ((theApp.demosReported & bit) == 0) {
+        theApp.demosReported |= bit;
+        std::fprintf(stderr, "Oru-Vek: the demo %s is skipped: %s\n", path.c_str(), error.c_str());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -24,17 +36,19 @@ bool IdleFrames::frame() {
     const bool moved = devices.mouseX != lastX_ || devices.mouseY != lastY_;
     lastX_ = devices.mouseX;
     lastY_ = devices.mouseY;
-    frames_ = anythingHeld(devices) || moved ? 0 : frames_ + 1;
+    frames_ = isAnythingHeld() || moved ? 0 : frames_ + 1;
     return frames_ >= kAttractFrames;
 }
 
 void runAttractDemo() {
-    theApp.demoScene = theApp.demoScene % 2 + 1;
-    char name[64];
-    std::snprintf(name, sizeof name, "data\\demos\\scene%d.replay", theApp.demoScene);
-    std::string error;
-    const auto replay = readReplayFile(makePath(name), error);
-    if (!replay || !replayMismatch(*replay).empty()) return;
-    playReplay(*replay, Watching::demo);
-    waitWhile([] { return anythingHeld(KControls::readDevices()); });
+    // Each scene's in turn; one that cannot play gives its turn to the other's.
+    for (int tries = 0; tries < 2; ++tries) {
+        theApp.demoScene = theApp.demoScene % 2 + 1;
+        if (const auto replay = playableDemo(theApp.demoScene)) {
+            playReplay(*replay, Watching::demo);
+            waitWhile(isAnythingHeld);
+            return;
+        }
+    }
+    theApp.demosUnplayable = true;
 }

@@ -19,6 +19,7 @@ private:
     int lastY_ = 0;
 };
 
-// Plays the next demo and waits until its last input is let go; nothing when the demo cannot
-// be read or was made on another level list than the data folder's.
+// Plays the next demo and waits until its last input is let go. A demo that cannot be read or
+// was made for another program or level list is skipped for the other scene's; when neither
+// can play, theApp.demosUnplayable is set and the menu stops leaving for them.
 void runAttractDemo();

@@ -178,7 +178,7 @@ void runMenuFrames(MenuPictures& pictures) {
 
         theDisplay->flip(true);
         if (theDisplay->isQuitRequested()) return;
-        if (idle.frame() && !leaving) {
+        if (idle.frame() && !leaving && !theApp.demosUnplayable) {
             theApp.attractDue = true;
             return;
         }

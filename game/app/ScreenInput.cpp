@@ -37,6 +37,13 @@ bool isBackHeld() {
            (gamepadEnabled() && KControls::isJoyButtonDown(0, pad::kBack));
 }
 
+bool isAnythingHeld() {
+    const InputFrame devices = KControls::readDevices();
+    bool held = devices.mouseButton || (devices.joystick && devices.joystickButtons != 0);
+    for (int i = 0; i < InputFrame::kKeyCount; ++i) held = held || devices.key(i);
+    return held;
+}
+
 void waitWhile(const std::function<bool()>& held) {
     while (held()) {
         theDisplay->pumpMessage();

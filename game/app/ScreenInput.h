@@ -32,6 +32,9 @@ bool isConfirmKeyHeld();
 bool isConfirmHeld();
 // Escape or the pad's Back button: the way back, or out.
 bool isBackHeld();
+// Any key, mouse button or pad button, read from the devices themselves even while a
+// replay's input plays.
+bool isAnythingHeld();
 // Handles window messages until `held` answers false or a quit is requested, sleeping a
 // millisecond a turn unless a replay plays back.
 void waitWhile(const std::function<bool()>& held);

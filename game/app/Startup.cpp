@@ -17,6 +17,7 @@
 #include "game/app/SettingsFile.h"
 #include "game/app/SoundBank.h"
 #include "game/app/StartupDialog.h"
+#include "game/app/WatchingOverlay.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 
@@ -145,7 +146,9 @@ int watchReplay(const char* path, const ProgramOptions& options) {
     }
     theApp.gameFont =
         std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
-    playReplay(*replay, Watching::watch);
+    const PlaybackResult result = playReplay(*replay, Watching::watch);
+    // Left with Escape, it is left; played to its end, the score stays up until a key.
+    if (!result.stopped) showReplayEndCard(result.score);
     releaseResources();
     return 0;
 }

@@ -1,14 +1,13 @@
 #include "game/replay/ReplaySession.h"
 
 #include "engine/display/KDisplay.h"
-#include "engine/graphics/KBitmapFont.h"
-#include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
 #include "engine/platform/audio/PlayClock.h"
 #include "engine/system/KClock.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
+#include "game/app/WatchingOverlay.h"
 #include "game/fx/FxState.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
@@ -26,18 +25,9 @@ namespace {
 
 constexpr std::uint8_t kSpace = 4;
 constexpr std::uint8_t kEscape = 24;
+constexpr std::uint32_t kPadBack = 1u << 6;
 // Frames run for each one shown while a watcher fast-forwards.
 constexpr int kFastForward = 4;
-
-// Small and faint in the bottom-left corner, over whatever the frame drew.
-void drawDemoMark() {
-    KBitmapFont* font = theApp.gameFont.get();
-    if (!font) return;
-    KGraphic::resetView();
-    KGraphic::setColor(1, 1, 1, 0.6f);
-    font->drawText("DEMO", 14, 566, 2);
-    KGraphic::setColor(1, 1, 1, 1);
-}
 
 // The one recording or playback under way, if any.
 class Session : public InputTape {
@@ -98,7 +88,6 @@ public:
     void momentEnded(const InputFrame&, bool atFlip) override {
         if (game.ship) result_.score = game.ship->score;
         if (atFlip) frameEnded();
-        if (atFlip && watching_ == Watching::demo) drawDemoMark();
         // A recording that ended in a quit ends where its input ends; any other one ends by
         // itself there, and input beyond it is a departure.
         if (cursor_.read() >= replay_.input.size()) {
@@ -146,7 +135,8 @@ private:
         for (int i = 0; i < InputFrame::kKeyCount; ++i) anything = anything || live.key(i);
         const bool fire = live.key(kSpace) || live.mouseButton ||
                           (live.joystick && (live.joystickButtons & 3) != 0);
-        if (watching_ == Watching::demo ? anything : live.key(kEscape)) {
+        const bool back = live.key(kEscape) || (live.joystick && (live.joystickButtons & kPadBack));
+        if (watching_ == Watching::demo ? anything : back) {
             result_.stopped = true;
             stop();
         }
@@ -254,6 +244,7 @@ PlaybackResult playReplay(const Replay& replay, Watching watching) {
     theApp.preferences.skill = replay.skill;
     theApp.settings.gamepad = replay.gamepad ? 1 : 0;
     Player player(replay, watching);
+    const WatchingOverlay overlay(watching);
     startFromKnownState();
     {
         Using using_(player);

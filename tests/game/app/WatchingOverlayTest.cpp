@@ -1,0 +1,141 @@
+// The marks over a watched replay and the attract demo, read back from the frames, and the
+// card at a watched replay's end.
+#include "game/app/WatchingOverlay.h"
+
+#include "game/app/AttractDemo.h"
+#include "game/app/Game.h"
+#include "game/level/KamikazePath.h"
+#include "game/level/LevelState.h"
+#include "game/replay/ContentIdentity.h"
+#include "game/replay/ReplayFile.h"
+#include "game/ship/PlayerShip.h"
+#include "tests/game/app/GameTest.h"
+#include "tests/game/app/ScreenScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+struct Rect {
+    int x, y, width, height;
+};
+constexpr Rect kMark = {10, 560, 110, 24};
+constexpr Rect kHint = {100, 26, 600, 18};
+constexpr int kEarly = 30;
+constexpr int kLate = kWatchingHintFrames + 40;
+
+class WatchingOverlayTest : public GameTest {
+protected:
+    WatchingOverlayTest() {
+        folder.writeLevel("wait.lvl", waitingLevel("Watched"));
+        folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+        folder.writeKamikaze(0, "kamikaze\nsegment 0 0  0 150  200 300  0 600\n");
+    }
+
+    // A game that gives up after kLate + 40 frames, the pointer swaying and firing.
+    static Replay record() {
+        ScreenScript script([](int frame, ScreenScript::Input& input) {
+            input.mouseX = 380 + static_cast<int>(200 * std::sin(frame / 30.0));
+            input.mouseY = 430;
+            input.mouseButton = frame % 2 == 0;
+            ScreenScript::hold(input, {});
+            if (frame > kLate + 40) ScreenScript::hold(input, {usb::kEscape});
+        });
+        return recordGame([] {
+            loadKamikazePaths(levelState.kamikaze);
+            playGame(1);
+        });
+    }
+
+    // The rectangle's pixels in the frame being shown.
+    std::vector<std::uint8_t> pixels(const Rect& rect) const {
+        const std::vector<std::uint8_t> rgb = test.frame();
+        std::vector<std::uint8_t> part;
+        for (int y = 600 - rect.y - rect.height; y < 600 - rect.y; ++y) {
+            const auto row = rgb.begin() + (y * 800 + rect.x) * 3;
+            part.insert(part.end(), row, row + rect.width * 3);
+        }
+        return part;
+    }
+
+    struct Seen {
+        std::map<int, std::vector<std::uint8_t>> mark, hint;
+    };
+    // The mark's and the hint's places early and late in the replay, played so.
+    Seen play(const Replay& replay, Watching watching) {
+        Seen seen;
+        ScreenScript script([&](int frame, ScreenScript::Input&) {
+            if (frame != kEarly && frame != kLate) return;
+            seen.mark[frame] = pixels(kMark);
+            seen.hint[frame] = pixels(kHint);
+        });
+        playReplay(replay, watching);
+        return seen;
+    }
+};
+
+TEST_F(WatchingOverlayTest, TheDemoIsMarkedOnEveryFrameAndAReplayWithItsKeysForItsFirstSeconds) {
+    const Replay replay = record();
+    ASSERT_GT(replay.frames, static_cast<std::uint32_t>(kLate));
+    const Seen bare = play(replay, Watching::verify);
+    const Seen demo = play(replay, Watching::demo);
+    const Seen watched = play(replay, Watching::watch);
+    for (const int frame : {kEarly, kLate}) {
+        ASSERT_EQ(bare.mark.count(frame), 1u);
+        EXPECT_NE(demo.mark.at(frame), bare.mark.at(frame)) << "DEMO at frame " << frame;
+        EXPECT_NE(watched.mark.at(frame), bare.mark.at(frame)) << "REPLAY at frame " << frame;
+        EXPECT_NE(watched.mark.at(frame), demo.mark.at(frame)) << frame;
+    }
+    EXPECT_NE(watched.hint.at(kEarly), bare.hint.at(kEarly)) << "the keys show at first";
+    EXPECT_EQ(watched.hint.at(kLate), bare.hint.at(kLate)) << "and are gone after a few seconds";
+}
+
+TEST_F(WatchingOverlayTest, TheEndCardShowsTheScoreUntilAKeyPressedAfterTheEnd) {
+    bool scoreShown = false;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == 3) {
+            const std::vector<std::uint8_t> score = pixels({340, 290, 120, 16});
+            scoreShown =
+                std::any_of(score.begin(), score.end(), [&](std::uint8_t v) { return v > 128; });
+        }
+        ScreenScript::hold(input, {});
+        // Fire held from the fast-forward, let go, then a key.
+        if (frame < 5) ScreenScript::hold(input, {usb::kSpace});
+        if (frame == 10) ScreenScript::hold(input, {usb::kZ});
+    });
+    script.input.keysHeld = {usb::kSpace};
+    showReplayEndCard(1234);
+    EXPECT_EQ(script.frame, 10);
+    EXPECT_TRUE(scoreShown);
+    EXPECT_FALSE(test.display().isQuitRequested());
+}
+
+TEST_F(WatchingOverlayTest, ADemoThatCannotPlayGivesItsTurnToTheOtherScenes) {
+    const auto demos = folder.root() / "data" / "demos";
+    std::filesystem::create_directories(demos);
+    std::ofstream(demos / "scene1.replay") << "not a replay";
+    Replay replay = record();
+    replay.scene = 2;
+    // A list of its own for scene 2, the one this replay names.
+    folder.writeLevelList(2, 1, "L1=data\\levels\\wait.lvl\n");
+    replay.content = contentIdentity(2, 1);
+    ASSERT_TRUE(writeReplayFile((demos / "scene2.replay").string(), replay));
+    bool played = false;
+    ScreenScript script([&](int, ScreenScript::Input&) { played = played || game.ship; });
+    runAttractDemo();
+    EXPECT_TRUE(played);
+    EXPECT_EQ(theApp.demoScene, 2);
+    EXPECT_FALSE(theApp.demosUnplayable);
+
+    std::filesystem::remove(demos / "scene2.replay");
+    played = false;
+    runAttractDemo();
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(theApp.demosUnplayable) << "the menu stops leaving for demos";
+}
+
+} // namespace
