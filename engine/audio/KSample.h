@@ -68,6 +68,10 @@ private:
     bool startStreamThread();
     void stopStreamThread();
     void runStream();
+    // The stream's marks and their events; false when the buffer takes no marks.
+    bool beginStream();
+    // Refills the halves crossed within `waitMilliseconds`; false once the stream should stop.
+    bool streamStep(std::int32_t& appliedMaster, std::uint32_t waitMilliseconds);
     void refillHalf(int half);
     void stopStream();
 

@@ -1,5 +1,6 @@
 // The streaming half of KSample: music decoded from a file image into a looping buffer
-// of two halves, refilled by a thread of its own as the play position crosses them.
+// of two halves, refilled as the play position crosses them (KSampleStreamThread.cpp says
+// by whom).
 #include "engine/audio/AudioState.h"
 #include "engine/audio/KSample.h"
 #include "engine/audio/OggDecoder.h"
@@ -10,12 +11,6 @@
 #include "engine/system/MessageBox.h"
 
 #include <cstring>
-
-namespace {
-
-constexpr std::uint32_t kWaitMilliseconds = 50;
-
-} // namespace
 
 bool KSample::openStream(const char* path) {
     stopStreamThread(); // first: a running stream thread reads isMusic_
@@ -50,58 +45,32 @@ void KSample::playStream(bool looping) {
     setVolume(volume_);
 }
 
-bool KSample::startStreamThread() {
-    ready_ = false;
-    if (!voices_[0]) return false;
-    voices_[0]->stop();
-    streamThread_ = std::thread(&KSample::runStream, this);
-    while (!ready_) std::this_thread::yield();
-    return true;
-}
-
-void KSample::stopStreamThread() {
-    ready_ = false;
-    if (!streamThread_.joinable()) return;
-    voices_[0]->stop();
-    voices_[0]->setNotifications({});
-    stopRequested_ = true;
-    streamThread_.join();
-    // Only now that the thread has ended may its events go.
-    partOneEvent_.reset();
-    partTwoEvent_.reset();
-}
-
-void KSample::runStream() {
-    platform::raiseThisThreadPriority();
+bool KSample::beginStream() {
     partOneEvent_ = std::make_unique<platform::SoundEvent>();
     partTwoEvent_ = std::make_unique<platform::SoundEvent>();
     // Crossing byte 0 means the second half has played, crossing the middle the first.
     const platform::SoundNotification marks[] = {{0, partOneEvent_.get()},
                                                  {kHalfBytes, partTwoEvent_.get()}};
-    if (!voices_[0]->setNotifications(marks)) {
-        ready_ = true;
-        return;
-    }
+    if (!voices_[0]->setNotifications(marks)) return false;
     stopRequested_ = false;
-    ready_ = true;
-    std::int32_t appliedMaster = -1;
-    for (;;) {
-        const std::int32_t master = audioState().musicMasterVolume;
-        if (master != appliedMaster) {
-            applyVolume();
-            appliedMaster = master;
-        }
-        if (partOneEvent_->wait(kWaitMilliseconds)) {
-            refillHalf(1);
-            std::this_thread::yield();
-        }
-        if (partTwoEvent_->wait(kWaitMilliseconds)) {
-            refillHalf(0);
-            std::this_thread::yield();
-        }
-        if (!voices_[0] || stopRequested_) return;
+    return true;
+}
+
+bool KSample::streamStep(std::int32_t& appliedMaster, std::uint32_t waitMilliseconds) {
+    const std::int32_t master = audioState().musicMasterVolume;
+    if (master != appliedMaster) {
+        applyVolume();
+        appliedMaster = master;
+    }
+    if (partOneEvent_->wait(waitMilliseconds)) {
+        refillHalf(1);
         std::this_thread::yield();
     }
+    if (partTwoEvent_->wait(waitMilliseconds)) {
+        refillHalf(0);
+        std::this_thread::yield();
+    }
+    return voices_[0] && !stopRequested_;
 }
 
 void KSample::refillHalf(int half) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/TextureAtlas.h"
 #include "engine/graphics/TextureKind.h"
 #include "engine/graphics/TextureTargets.h"
+#include "engine/platform/video/GLProfile.h"
 #include "engine/platform/video/ImageDecoder.h"
 #include "engine/platform/video/OpenGL.h"
 
@@ -55,8 +56,8 @@ GLuint makeSheetTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, platform::textureStorage(GL_RGBA8), kAtlasSide, kAtlasSide, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
@@ -119,8 +120,7 @@ void KGraphic::leaveAtlas() {
     sprites::flush();
     std::vector<std::uint8_t> sheetTexels(std::size_t{kAtlasSide} * kAtlasSide * 4);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, sheetTexels.data());
+    platform::readBoundTexture(kAtlasSide, kAtlasSide, sheetTexels.data());
     platform::DecodedImage image;
     image.width = static_cast<int>(width_);
     image.height = static_cast<int>(height_);

@@ -8,6 +8,7 @@
 #include "engine/graphics/TextureKind.h"
 #include "engine/graphics/TextureTargets.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/video/GLProfile.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/system/FileBytes.h"
 #include "engine/system/MessageBox.h"
@@ -50,8 +51,8 @@ std::optional<platform::ImageType> typeFromPath(const char* path) {
 }
 
 GLint internalFormat(bool sizedFormat, bool keepAlpha) {
-    if (keepAlpha) return sizedFormat ? GL_RGBA8 : GL_RGBA;
-    return sizedFormat ? GL_RGB8 : GL_RGB;
+    if (keepAlpha) return platform::textureStorage(sizedFormat ? GL_RGBA8 : GL_RGBA);
+    return platform::textureStorage(sizedFormat ? GL_RGB8 : GL_RGB);
 }
 
 // The texture's bytes: the picture in its top-left corner, column by column, with alpha 255
@@ -190,7 +191,11 @@ bool KGraphic::grabScreen() {
         const std::uint8_t* from = &readBack[row * screenWidth * 4];
         std::uint8_t* to =
             &pixels[(screenHeight - 1 - row) * static_cast<std::size_t>(kind.width) * 4];
-        for (std::size_t x = 0; x < screenWidth; ++x) std::copy_n(from + x * 4, 3, to + x * 4);
+        // Opaque, also where the texture keeps an alpha channel (a browser's WebGL).
+        for (std::size_t x = 0; x < screenWidth; ++x) {
+            std::copy_n(from + x * 4, 3, to + x * 4);
+            to[x * 4 + 3] = 255;
+        }
     }
 
     target_ = kind.target;
@@ -204,8 +209,8 @@ bool KGraphic::grabScreen() {
     texture_ = name;
     glBindTexture(target_, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(target_, 0, GL_RGB, kind.width, kind.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.get());
+    glTexImage2D(target_, 0, platform::textureStorage(GL_RGB), kind.width, kind.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.get());
     glTexParameteri(target_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(target_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(target_, GL_TEXTURE_WRAP_S, wrapMode(false));

@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteBatch.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/video/OpenGL.h"
+#include "engine/platform/video/Window.h"
 
 #include <cmath>
 
@@ -22,7 +23,9 @@ bool viewKeepsPixels() {
 
 void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16_t depth) {
     screenSize() = {width, height, depth};
-    if (platform::headless()) return;
+    // Before the window's context exists there is no state to set (a browser's OpenGL has
+    // nowhere to send it); the display calls this again once it does.
+    if (platform::headless() || !platform::glContextExists()) return;
     setSmoothing(false);
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_FLAT);

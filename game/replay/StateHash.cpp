@@ -7,7 +7,7 @@
 #include "game/level/WaveState.h"
 #include "game/ship/PlayerShip.h"
 
-#include <bit>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -19,7 +19,9 @@ public:
         static_assert(std::is_arithmetic_v<T>);
         std::uint64_t bits = 0;
         if constexpr (std::is_same_v<T, float>) {
-            bits = std::bit_cast<std::uint32_t>(value);
+            std::uint32_t floatBits = 0;
+            std::memcpy(&floatBits, &value, sizeof floatBits);
+            bits = floatBits;
         } else {
             bits = static_cast<std::uint64_t>(value);
         }

@@ -156,8 +156,9 @@ void PlayerShip::arcStep(bool fireHeld) {
     const int n = std::clamp(kArcsPerShip * shipCount, 0, static_cast<int>(arcs.size()));
     const std::span<ArcRecord> used(arcs.data(), static_cast<std::size_t>(n));
 
-    const auto idle = std::ranges::count_if(
-        used, [](const ArcRecord& arc) { return !arc.target || arc.charge == 0; });
+    const auto idle = std::count_if(used.begin(), used.end(), [](const ArcRecord& arc) {
+        return !arc.target || arc.charge == 0;
+    });
     if (idle >= n - 1) fadePump();
 
     if (fireHeld) {

@@ -58,7 +58,8 @@ constexpr float kNoseDepth = 10;
 
 ShotRecord* take(std::span<ShotRecord> pool, const ShotKind& kind, float sx, float sy, float svx,
                  float svy) {
-    const auto free = std::ranges::find_if(pool, [](const ShotRecord& s) { return !s.active; });
+    const auto free =
+        std::find_if(pool.begin(), pool.end(), [](const ShotRecord& s) { return !s.active; });
     if (free == pool.end()) return nullptr;
     *free = ShotRecord{true,          sx,          sy,          svx,        svy,
                        kind.hitsLeft, kind.damage, kind.height, kind.width, kind.srcX1,
@@ -126,8 +127,9 @@ void PlayerShip::spawnFireball(float sx, float sy, float svx, float svy) {
 }
 
 void PlayerShip::spawnLaserBeam(float sx, float sy, float svx, float svy) {
-    const auto attachedBeams = std::ranges::count_if(
-        laserBeams, [](const ShotRecord& s) { return s.active && s.attached; });
+    const auto attachedBeams =
+        std::count_if(laserBeams.begin(), laserBeams.end(),
+                      [](const ShotRecord& s) { return s.active && s.attached; });
     if (attachedBeams > 1) return;
     if (ShotRecord* shot = take(laserBeams, kLaserBeam, sx, sy, svx, svy)) shot->attached = true;
 }
@@ -138,8 +140,8 @@ void PlayerShip::spawnLaserBolt(float sx, float sy, float svx, float svy) {
 }
 
 int PlayerShip::freeLaserBeamSlots() const {
-    return static_cast<int>(
-        std::ranges::count_if(laserBeams, [](const ShotRecord& s) { return !s.active; }));
+    return static_cast<int>(std::count_if(laserBeams.begin(), laserBeams.end(),
+                                          [](const ShotRecord& s) { return !s.active; }));
 }
 
 void PlayerShip::fire() {

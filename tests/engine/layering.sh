@@ -48,7 +48,9 @@ for file in engine/platform/*; do
 done
 
 for file in $(sources engine); do
+    # A folder's web/ holds the browser build's versions of its files, under its own rules.
     folder=${file%/*}
+    folder=${folder%/web}
     permitted=$(allowed "$folder")
     [ "$permitted" = unmapped ] && fail "$folder is not on the map of engine folders"
     # Include paths hold no spaces, so words are lines here.

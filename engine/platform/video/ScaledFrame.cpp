@@ -1,5 +1,6 @@
 #include "engine/platform/video/ScaledFrame.h"
 
+#include "engine/platform/video/GLProfile.h"
 #include "engine/platform/video/NearestSampling.h"
 #include "engine/platform/video/OpenGL.h"
 #include "engine/platform/video/Window.h"
@@ -265,7 +266,7 @@ std::vector<std::uint32_t> readWindowPixels(const FrameRect& area) {
     if (area.width <= 0 || area.height <= 0) return {};
     std::vector<unsigned char> rgba(static_cast<std::size_t>(area.width) * area.height * 4);
     if (f.framebuffer) f.gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
+    readFromBackBuffer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(area.x, height - area.y - area.height, area.width, area.height, GL_RGBA,
                  GL_UNSIGNED_BYTE, rgba.data());

@@ -1,7 +1,9 @@
 #include "engine/platform/video/Window.h"
 
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/video/GLProfile.h"
 #include "engine/platform/video/OpenGL.h"
+#include "engine/platform/video/Presentation.h"
 #include "engine/platform/video/Scaler.h"
 
 #include <SDL.h>
@@ -51,7 +53,7 @@ void requestPixelFormat(int depth, bool accelerated) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    requestContextProfile();
     if (accelerated) SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
 }
 
@@ -271,6 +273,10 @@ bool makeGLContextCurrent() {
     return true;
 }
 
+bool glContextExists() {
+    return state().context != nullptr;
+}
+
 void deleteGLContext() {
     auto& s = state();
     if (!s.context) return;
@@ -312,7 +318,9 @@ void swapBuffers() {
         waitForStandInRetrace(seams::standInDisplay());
         return;
     }
-    if (state().window && state().context) SDL_GL_SwapWindow(state().window);
+    if (!state().window || !state().context) return;
+    SDL_GL_SwapWindow(state().window);
+    presentSwappedFrame();
 }
 
 bool swapControlAvailable() {

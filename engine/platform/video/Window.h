@@ -40,6 +40,8 @@ bool windowHasFocus();
 
 bool createGLContext();
 bool makeGLContextCurrent();
+// True while the window has an OpenGL context.
+bool glContextExists();
 void deleteGLContext();
 void swapBuffers();
 // Whether the driver lets us choose the swap interval (vertical sync).

@@ -1,0 +1,7 @@
+#include "engine/platform/video/Presentation.h"
+
+namespace platform {
+
+void presentSwappedFrame() {}
+
+} // namespace platform

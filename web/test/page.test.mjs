@@ -1,0 +1,143 @@
+// The browser build in headless Chromium: the page served from 127.0.0.1, the menu, a game
+// started with the keys, a replay recorded in the page and checked by the native checker,
+// and the user's files kept across a reload.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { PNG } from "pngjs";
+import { serveFolder } from "./serve.mjs";
+
+const site = process.env.ORUVEK_WEB_SITE;
+const nativeBuild = process.env.ORUVEK_NATIVE_BUILD;
+const replayFolder = "/home/web_user/.local/share/oru-vek/replays";
+
+// The share of the canvas's pixels that `looksLike` accepts, from a real screenshot.
+async function shareOfCanvas(page, looksLike) {
+    const png = PNG.sync.read(await page.locator("#canvas").screenshot());
+    let matching = 0;
+    for (let i = 0; i < png.data.length; i += 4) {
+        if (looksLike(png.data[i], png.data[i + 1], png.data[i + 2])) ++matching;
+    }
+    return matching / (png.width * png.height);
+}
+
+const white = (r, g, b) => r > 235 && g > 235 && b > 235;
+const foliage = (r, g, b) => g > r + 8 && g > b + 8;
+
+// Waits until the canvas shows mostly what `looksLike` accepts; the share it reached.
+async function waitForCanvas(page, looksLike, share, timeoutMs) {
+    const end = Date.now() + timeoutMs;
+    let seen = 0;
+    while (Date.now() < end) {
+        seen = await shareOfCanvas(page, looksLike);
+        if (seen >= share) return seen;
+        await page.waitForTimeout(250);
+    }
+    return seen;
+}
+
+// The game polls the keyboard once a frame: a key is held over several frames.
+async function hold(page, key, ms = 150) {
+    await page.keyboard.down(key);
+    await page.waitForTimeout(ms);
+    await page.keyboard.up(key);
+}
+
+async function listReplays(page) {
+    return page.evaluate((folder) => {
+        try {
+            return FS.readdir(folder).filter((name) => name.endsWith(".replay"));
+        } catch {
+            return [];
+        }
+    }, replayFolder);
+}
+
+async function openPage(page, url) {
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.ready, null, { timeout: 60000 });
+}
+
+describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is not set" }, () => {
+    let server;
+    let context;
+    let page;
+    let profile;
+    const errors = [];
+
+    before(async () => {
+        server = await serveFolder(site);
+        profile = mkdtempSync(join(tmpdir(), "oru-vek-chromium-"));
+        const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            // WebGL on the processor, as the machine has no graphics device.
+            "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+        if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+        context = await chromium.launchPersistentContext(profile, {
+            executablePath: "/usr/bin/chromium", headless: true, args,
+            viewport: { width: 1000, height: 800 },
+        });
+        page = context.pages()[0] || (await context.newPage());
+        page.on("pageerror", (error) => errors.push(error.message));
+    });
+
+    after(async () => {
+        await context?.close();
+        await server?.close();
+        if (profile) rmSync(profile, { recursive: true, force: true });
+    });
+
+    test("shows the white menu, then a level's ground once Enter chose Play and eagle", async (t) => {
+        const started = Date.now();
+        await openPage(page, server.url);
+        await page.click("#play");
+        const menu = await waitForCanvas(page, white, 0.6, 60000);
+        t.diagnostic(`menu shown ${Date.now() - started} ms after the page was asked for`);
+        assert.ok(menu >= 0.6, `the menu is white (${menu.toFixed(2)} of the canvas)`);
+        await hold(page, "Enter");
+        await page.waitForTimeout(1500); // the difficulty screen zooms in
+        await hold(page, "Enter");
+        const ground = await waitForCanvas(page, foliage, 0.5, 30000);
+        assert.ok(ground >= 0.5, `the first level's jungle shows (${ground.toFixed(2)} of the canvas)`);
+        assert.deepEqual(errors, []);
+    });
+
+    test("records the game as a replay that the native checker verifies", async () => {
+        // Fly about and fire for a few seconds, then give the game up.
+        for (const key of ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]) {
+            await page.keyboard.down("Space");
+            await hold(page, key, 700);
+            await page.keyboard.up("Space");
+        }
+        await hold(page, "Escape"); // to the continue screen, which zooms in first
+        await page.waitForTimeout(3000);
+        await hold(page, "Escape"); // and give up there
+        await page.waitForFunction(
+            (folder) => { try { return FS.readdir(folder).some((n) => n.endsWith(".replay")); } catch { return false; } },
+            replayFolder, { timeout: 30000 });
+        const [name] = await listReplays(page);
+        const bytes = await page.evaluate((path) => Array.from(FS.readFile(path)), `${replayFolder}/${name}`);
+        const folder = mkdtempSync(join(tmpdir(), "oru-vek-replay-"));
+        try {
+            const file = join(folder, name);
+            writeFileSync(file, Buffer.from(bytes));
+            const check = spawnSync(join(nativeBuild, "oru-vek-replay"), ["verify", file], { encoding: "utf8" });
+            assert.equal(check.status, 0, `native verify: ${check.stdout}${check.stderr}`);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    });
+
+    test("keeps the replays in the browser's storage across a reload", async () => {
+        const before = await listReplays(page);
+        assert.ok(before.length > 0);
+        // The copy into the browser's storage runs as soon as the game hands the tab back.
+        await page.waitForTimeout(1000);
+        await openPage(page, server.url);
+        assert.deepEqual(await listReplays(page), before);
+    });
+});
