@@ -27,6 +27,7 @@ async function shareOfCanvas(page, looksLike) {
 
 const white = (r, g, b) => r > 235 && g > 235 && b > 235;
 const foliage = (r, g, b) => g > r + 8 && g > b + 8;
+const deepRed = (r, g, b) => r > g + 12 && r > b + 12;
 
 // Waits until the canvas shows mostly what `looksLike` accepts; the share it reached.
 async function waitForCanvas(page, looksLike, share, timeoutMs) {
@@ -113,9 +114,15 @@ describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is n
             await hold(page, key, 700);
             await page.keyboard.up("Space");
         }
-        await hold(page, "Escape"); // to the continue screen, which zooms in first
-        await page.waitForTimeout(3000);
-        await hold(page, "Escape"); // and give up there
+        // Escape leads to the continue screen, where a second Escape gives up once it is shown.
+        let continueScreen = 0;
+        for (let tries = 0; tries < 3 && continueScreen < 0.5; ++tries) {
+            await hold(page, "Escape");
+            continueScreen = await waitForCanvas(page, deepRed, 0.5, 10000);
+        }
+        assert.ok(continueScreen >= 0.5, `the continue screen shows (${continueScreen.toFixed(2)})`);
+        await page.waitForTimeout(500);
+        await hold(page, "Escape");
         await page.waitForFunction(
             (folder) => { try { return FS.readdir(folder).some((n) => n.endsWith(".replay")); } catch { return false; } },
             replayFolder, { timeout: 30000 });
