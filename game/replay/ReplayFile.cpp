@@ -179,7 +179,9 @@ std::optional<std::vector<std::uint8_t>> readBounded(const std::string& path, bo
         return std::nullopt;
     }
     // One byte more than the limit tells a file that grew past it since.
-    std::vector<std::uint8_t> bytes(std::min<std::uintmax_t>(size, limit) + (whole ? 1 : 0));
+    // At most `limit`, so the count fits a size_t of any width.
+    const auto kept = static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit));
+    std::vector<std::uint8_t> bytes(kept + (whole ? 1 : 0));
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     if (std::ferror(file.get())) {
         error = "cannot be read";
