@@ -1,7 +1,10 @@
 #pragma once
-// The pictures' quads gathered into one vertex array while they share a texture and a
-// blending, and drawn with one call when either changes or anything else is to be drawn or
-// read; and the OpenGL state of the drawing operations, set only where it changes.
+// The pictures' quads gathered into runs of one texture, blending and sampling each, every run
+// drawn with one call when anything else is to be drawn or read; and the OpenGL state of the
+// drawing operations, set only where it changes. A quad joins an earlier run of its kind when
+// it overlaps none of the quads of the runs begun since, so the picture is the one that
+// drawing quad by quad in order gives, while effects and aliens drawn in turn keep to a few
+// calls.
 #include <cstdint>
 
 namespace sprites {
@@ -42,8 +45,8 @@ struct QuadState {
     bool operator==(const QuadState&) const = default;
 };
 
-// Adds a quad (corners in drawing order). The quads gathered before are drawn first when they
-// are drawn otherwise.
+// Adds a quad (corners in drawing order). Every quad gathered before that it overlaps is drawn
+// before it.
 void addQuad(const QuadState& state, const Vertex (&corners)[4]);
 // Draws the quads gathered so far. Everything that draws otherwise, changes the view or a
 // texture, or reads pixels back calls it first.

@@ -54,6 +54,7 @@ protected:
         KGraphic::setView(8, -4, 0, 1, false);
         a.blit(0, 0, 32, 32, 130, 40);
         KGraphic::resetView();
+        interleave();
         a.blit(0, 0, 32, 32, 200, 200);
         grabbed.grabScreen();
         grabbed.blit(190, 190, 260, 260, 400, 400);
@@ -61,6 +62,22 @@ protected:
         lost.loadPicture(scratchPath("square.tga").c_str(), true, true);
         lost.blit(0, 0, 32, 32, 300, 100);
         lost.freePicture();
+    }
+
+    // Two pictures and two blendings in turn, as effects and aliens interleave: quads apart
+    // from those drawn since may be gathered with the earlier ones of their kind, quads over
+    // them not.
+    void interleave() {
+        for (int i = 0; i < 12; ++i) {
+            const int x = 500 + (i % 4) * 40, y = 20 + (i / 4) * 40;
+            a.setBlendMode(i % 3 != 0);
+            a.blit(0, 0, 32, 32, x, y);
+            b.blit(0, 0, 48, 16, x + (i % 2) * 20, y + 10); // over its neighbours every other time
+            a.blitEx(0, 0, 32, 32, x + 5, y + 5, static_cast<float>(15 * i), 1, 0.75f);
+        }
+        a.setBlendMode(true);
+        for (int i = 0; i < 300; ++i) b.blit(0, 0, 48, 16, 500 + i % 7, 200 + i % 5);
+        a.blit(0, 0, 32, 32, 505, 205);
     }
 
     TestDisplay screen;
