@@ -73,6 +73,10 @@ platform::DialogDescription describeDialog(const StartupSettings& settings) {
     dialog.picture = decodeDataPicture(kPictureFile, platform::ImageType::bitmap);
     dialog.pictureArea = kPictureArea;
     dialog.font = gameFont();
+    // Above the check boxes, clear of the picture.
+    dialog.note = "Return plays, Escape quits";
+    dialog.noteX = unitsToX(120);
+    dialog.noteY = unitsToY(70);
     dialog.checkBoxes = {{"Play Full Screen", kFullScreenBox, settings.windowed == 0},
                          {"Use gamepad", kGamepadBox, settings.gamepad == 1}};
     dialog.buttons = {

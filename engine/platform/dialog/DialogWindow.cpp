@@ -32,6 +32,7 @@ constexpr SDL_Color kFace = {212, 208, 200, 255};
 constexpr SDL_Color kLight = {255, 255, 255, 255};
 constexpr SDL_Color kShadow = {128, 128, 128, 255};
 constexpr SDL_Color kDark = {0, 0, 0, 255};
+constexpr SDL_Color kNote = {84, 84, 84, 255}; // soft, yet over 4:1 on the face
 constexpr int kBoxSide = 13;
 constexpr int kWaitMs = 50;
 
@@ -246,6 +247,11 @@ void Dialog::draw() {
         const SDL_Rect target = {d_.pictureArea.x, d_.pictureArea.y, d_.pictureArea.width,
                                  d_.pictureArea.height};
         SDL_RenderCopy(renderer_, picture_, nullptr, &target);
+    }
+    if (!d_.note.empty()) {
+        if (font_) SDL_SetTextureColorMod(font_, kNote.r, kNote.g, kNote.b);
+        drawText(d_.note, d_.noteX, d_.noteY);
+        if (font_) SDL_SetTextureColorMod(font_, 0, 0, 0);
     }
     for (std::size_t i = 0; i < d_.checkBoxes.size(); ++i) drawCheckBox(i);
     for (std::size_t i = 0; i < d_.buttons.size(); ++i) drawButton(i);

@@ -60,6 +60,10 @@ struct DialogDescription {
     DialogImage picture;
     DialogRect pictureArea;
     DialogFont font;
+    // A line of soft text, such as the keys the dialog takes; none when empty.
+    std::string note;
+    int noteX = 0;
+    int noteY = 0;
     std::vector<DialogCheckBox> checkBoxes;
     std::vector<DialogButton> buttons;
     std::size_t defaultButton = 0; // chosen by Return

@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/app/Music.h"
 #include "game/app/ScreenInput.h"
 #include "game/fx/FxManager.h"
 #include "game/ship/PlayerShip.h"
@@ -272,6 +273,28 @@ TEST_F(GameLoopTest, ThePadsStartPausesUnderADimmedPictureAndBackGivesUp) {
     EXPECT_GT(brightened, 100) << "the ways on are written over it";
     EXPECT_GT(energyInPause, 0);
     EXPECT_GT(shipState.deathCounter, 0) << "Back gave up";
+}
+
+// The music goes on quietly and the loops wait silent while the game is paused; both come
+// back as they were.
+TEST_F(GameLoopTest, ThePauseTurnsTheMusicDownAndTheLoopsOffUntilItEnds) {
+    playMusic(makePath("data\\audio\\intro.ogg"));
+    sounds.electric->setVolume(55);
+    std::int32_t musicInPause = -1;
+    std::int32_t loopInPause = -1;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == 5) {
+            musicInPause = sounds.currentMusic->volume();
+            loopInPause = sounds.electric->volume();
+        }
+        ScreenScript::hold(input, {});
+        if (frame == 10) ScreenScript::hold(input, {usb::kP});
+    });
+    pauseGame();
+    EXPECT_EQ(musicInPause, 30);
+    EXPECT_EQ(loopInPause, 0);
+    EXPECT_EQ(sounds.currentMusic->volume(), 100);
+    EXPECT_EQ(sounds.electric->volume(), 55);
 }
 
 } // namespace

@@ -138,4 +138,18 @@ TEST_F(WatchingOverlayTest, ADemoThatCannotPlayGivesItsTurnToTheOtherScenes) {
     EXPECT_TRUE(theApp.demosUnplayable) << "the menu stops leaving for demos";
 }
 
+TEST_F(WatchingOverlayTest, EscapeOrThePadsBackLeavesAWatchedReplay) {
+    const Replay replay = record();
+    theApp.settings.gamepad = 1;
+    for (const Press leave : {keyPress(usb::kEscape), padPress::kBack}) {
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            ScreenScript::hold(input, frame == 40 ? &leave : nullptr);
+        });
+        script.plugInPad();
+        const PlaybackResult result = playReplay(replay, Watching::watch);
+        EXPECT_TRUE(result.stopped);
+        EXPECT_LE(script.frame, 42);
+    }
+}
+
 } // namespace
