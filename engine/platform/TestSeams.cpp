@@ -24,6 +24,7 @@ struct Seams {
     StandInDisplay standInDisplay;
     std::function<ScriptedInput&()> inputSource;
     std::shared_ptr<InputScript> inputScript;
+    std::function<bool(FileStep, const std::string&)> fileStepHook;
 };
 
 Seams& seams() {
@@ -79,6 +80,10 @@ void setInputScript(std::vector<ScriptedInput> frames) {
     seams().inputSource = [script]() -> ScriptedInput& { return script->current(); };
     seams().inputScript = std::move(script);
 }
+void setFileStepHook(std::function<bool(FileStep, const std::string&)> hook) {
+    seams().fileStepHook = std::move(hook);
+}
+
 void resetAll() {
     seams() = Seams{};
 }
@@ -110,6 +115,9 @@ bool rectangleTexturesHidden() {
 }
 const std::function<ScriptedInput&()>& inputSource() {
     return seams().inputSource;
+}
+const std::function<bool(FileStep, const std::string&)>& fileStepHook() {
+    return seams().fileStepHook;
 }
 
 } // namespace platform::seams

@@ -73,6 +73,13 @@ void setVirtualJoystickAxes(std::int16_t x, std::int16_t y);
 void setVirtualJoystickButton(int button, bool held);
 void detachVirtualJoystick();
 
+// The steps of replacing a file durably (system/FileSync.h), each told to the hook before it
+// is taken with the file it acts on: the draft's sync (its bytes already written through
+// stdio), its rename, the folder's sync (with the file's final path). A hook that returns
+// false stops the replacement there, as a crash would: nothing is cleaned up.
+enum class FileStep { sync, rename, syncFolder };
+void setFileStepHook(std::function<bool(FileStep step, const std::string& path)> hook);
+
 // Puts every hook back to its default.
 void resetAll();
 
@@ -86,5 +93,6 @@ const std::function<std::uint32_t()>& clockNow();
 const std::function<void(std::uint32_t)>& clockSleep();
 bool rectangleTexturesHidden();
 const std::function<ScriptedInput&()>& inputSource();
+const std::function<bool(FileStep, const std::string&)>& fileStepHook();
 
 } // namespace platform::seams

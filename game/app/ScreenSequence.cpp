@@ -40,5 +40,5 @@ void startGame() {
     if (chooseDifficulty()) return;
     if (theDisplay->isQuitRequested()) return;
     loadKamikazePaths(levelState.kamikaze);
-    saveReplay(recordGame([] { playGame(theApp.preferences.difficulty); }));
+    keepReplay(recordGame([] { playGame(theApp.preferences.difficulty); }));
 }

@@ -1,30 +1,60 @@
 #include "game/replay/ReplayArchive.h"
 
+#include "engine/system/MessageBox.h"
 #include "engine/system/Paths.h"
 #include "game/app/LevelLists.h"
 #include "game/replay/ReplayFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// date, list ("scene1-eagle"), score.
-const std::regex kName(R"((\d{4}-\d\d-\d\d-\d{6})-(scene\d-[a-z]+)-(\d+)\.replay)");
+// A draft this old is no save under way but one a crash cut short.
+constexpr auto kDraftLeftBehind = std::chrono::minutes(1);
 
 struct Kept {
-    std::string name;
-    std::string list;
-    long long score = 0;
+    fs::path path;
+    ReplayHeader header;
 };
+
+bool hasExtension(const fs::path& path, const char* extension) {
+    return path.extension() == extension;
+}
+
+void removeLeftDrafts(const fs::path& folder) {
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const fs::path& path = entry.path();
+        if (!hasExtension(path, ".part") || !hasExtension(path.stem(), ".replay")) continue;
+        const auto written = fs::last_write_time(path, error);
+        if (!error && now - written > kDraftLeftBehind) fs::remove(path, error);
+    }
+}
+
+// A name beside the others: "-2", "-3", ... before the extension when it is taken.
+fs::path freeName(const fs::path& folder, const std::string& name) {
+    fs::path path = folder / name;
+    std::error_code error;
+    for (int n = 2; fs::exists(path, error); ++n) {
+        path = folder / (fs::path(name).stem().string() + "-" + std::to_string(n) + ".replay");
+    }
+    return path;
+}
+
+bool playedPlainly(const ReplayHeader& h) {
+    return !h.testKeys && !h.takenOver && !h.practice;
+}
 
 } // namespace
 
@@ -40,36 +70,48 @@ std::string replayFileName(const Replay& replay) {
     return name;
 }
 
-std::string saveReplay(const Replay& replay) {
-    const std::string path = makeUserPath(("replays\\" + replayFileName(replay)).c_str());
-    const fs::path folder = fs::path(path).parent_path();
-    std::error_code error; // a folder that cannot be made fails the write
-    fs::create_directories(folder, error);
-    if (!writeReplayFile(path, replay)) return {};
-    pruneReplays(folder.string());
+std::string saveReplay(const Replay& replay, std::string& error) {
+    const fs::path folder = fs::path(userFolder()) / "replays";
+    std::error_code made; // a folder that cannot be made fails the write
+    fs::create_directories(folder, made);
+    removeLeftDrafts(folder);
+    const std::string path = freeName(folder, replayFileName(replay)).string();
+    if (!writeReplayFile(path, replay, &error)) return {};
+    pruneReplays(folder.string(), path);
     return path;
 }
 
-void pruneReplays(const std::string& folder) {
+void keepReplay(const Replay& replay) {
+    std::string error;
+    if (!saveReplay(replay, error).empty()) return;
+    const std::string text = "The game's replay could not be saved: " + error;
+    std::fprintf(stderr, "oru-vek: %s\n", text.c_str());
+    showMessageBox("Replay not saved", text.c_str());
+}
+
+void pruneReplays(const std::string& folder, const std::string& justSaved) {
     std::vector<Kept> replays;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::smatch m;
-        if (entry.is_regular_file(error) && std::regex_match(name, m, kName)) {
-            replays.push_back({name, m[2], std::stoll(m[3].str().substr(0, 12))});
+        if (!hasExtension(entry.path(), ".replay") || !entry.is_regular_file(error)) continue;
+        std::string why;
+        if (auto header = readReplayHeader(entry.path().string(), why)) {
+            replays.push_back({entry.path(), *header});
         }
     }
-    // Newest first: the names begin with the date.
-    std::sort(replays.begin(), replays.end(),
-              [](const Kept& a, const Kept& b) { return a.name > b.name; });
-    std::map<std::string, const Kept*> best;
+    // Newest first, by the time each was recorded; the name settles a tie.
+    std::sort(replays.begin(), replays.end(), [](const Kept& a, const Kept& b) {
+        return std::tie(a.header.recordedAt, a.path) > std::tie(b.header.recordedAt, b.path);
+    });
+    std::map<std::tuple<int, int, int>, const Kept*> best;
     for (const Kept& r : replays) {
-        const Kept*& b = best[r.list];
-        if (!b || r.score > b->score) b = &r;
+        if (!playedPlainly(r.header)) continue;
+        const Kept*& b = best[{r.header.scene, r.header.difficulty, r.header.skill}];
+        if (!b || r.header.finalScore > b->header.finalScore) b = &r;
     }
     for (std::size_t i = kReplaysKept; i < replays.size(); ++i) {
-        if (best[replays[i].list] != &replays[i])
-            fs::remove(fs::path(folder) / replays[i].name, error);
+        const Kept& r = replays[i];
+        const bool isBest = best[{r.header.scene, r.header.difficulty, r.header.skill}] == &r;
+        if (!isBest && !fs::equivalent(r.path, justSaved, error)) fs::remove(r.path, error);
     }
 }

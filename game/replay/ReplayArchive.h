@@ -1,7 +1,8 @@
 #pragma once
 // The replays folder of the user data folder ("replays", beside the preferences): every
-// game's replay is saved there without being asked, named by date, list and score, and the
-// newest 20 and the best of each list are kept.
+// game's replay is saved there without being asked, and the keep rule, which reads each
+// replay's own header and never its name, keeps the newest 20 and the best of each list and
+// skill.
 #include "game/replay/Replay.h"
 
 #include <string>
@@ -10,7 +11,13 @@ inline constexpr int kReplaysKept = 20;
 
 // The file name for a replay: "2026-12-21-153402-scene1-eagle-12345.replay" (UTC).
 std::string replayFileName(const Replay& replay);
-// Saves it and removes what the keep rule lets go; the path written, or empty on failure.
-std::string saveReplay(const Replay& replay);
-// Removes every replay of `folder` but the newest kReplaysKept and the best of each list.
-void pruneReplays(const std::string& folder);
+// Saves it under a name no other replay there has, removes a ".part" an earlier crash left
+// and what the keep rule lets go; the path written, or empty with `error` saying why.
+std::string saveReplay(const Replay& replay, std::string& error);
+// saveReplay; a save that fails is told on the terminal and in a message box, and the program
+// goes on.
+void keepReplay(const Replay& replay);
+// Removes every replay of `folder` but `justSaved`, the newest kReplaysKept by the time their
+// headers give and the best score of each list and skill among games played plainly (no test
+// keys, not taken over, not practice). Files that are not replays are left alone.
+void pruneReplays(const std::string& folder, const std::string& justSaved);

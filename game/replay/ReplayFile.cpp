@@ -268,19 +268,11 @@ std::optional<Replay> decodeReplay(std::span<const std::uint8_t> bytes, std::str
     return p;
 }
 
-bool writeReplayFile(const std::string& path, const Replay& replay) {
-    const std::vector<std::uint8_t> bytes = encodeReplay(replay);
-    const std::string draft = path + ".part";
-    std::FILE* file = std::fopen(draft.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = platform::syncFile(file) && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(draft.c_str(), path.c_str()) != 0) {
-        std::remove(draft.c_str());
-        return false;
-    }
-    return true;
+bool writeReplayFile(const std::string& path, const Replay& replay, std::string* error) {
+    std::string why;
+    const bool written = platform::replaceFileDurably(path, encodeReplay(replay), why);
+    if (error) *error = why;
+    return written;
 }
 
 std::optional<Replay> readReplayFile(const std::string& path, std::string& error) {

@@ -22,7 +22,8 @@ std::optional<Replay> decodeReplay(std::span<const std::uint8_t> bytes, std::str
 std::optional<ReplayHeader> decodeReplayHeader(std::span<const std::uint8_t> bytes,
                                                std::string& error);
 
-bool writeReplayFile(const std::string& path, const Replay& replay);
+// Durably (engine/platform/system/FileSync.h); false with `error`, when given, saying why.
+bool writeReplayFile(const std::string& path, const Replay& replay, std::string* error = nullptr);
 // As decodeReplay, from a regular file of at most kMaxReplayFileBytes: a folder, a pipe or a
 // device is refused by name, and so is a file too large, before anything is read.
 std::optional<Replay> readReplayFile(const std::string& path, std::string& error);
