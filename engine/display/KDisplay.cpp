@@ -184,6 +184,17 @@ void KDisplay::flip(bool waitForeground) {
         return;
     }
     framesSincePresent_ = 0;
+    present();
+    if (waitForeground) waitForForeground();
+}
+
+void KDisplay::showStill() {
+    if (platform::headless()) return;
+    sprites::flush();
+    present();
+}
+
+void KDisplay::present() {
     const std::uint32_t frameStart = platform::microseconds();
     if (swapControl_) platform::setSwapInterval(verticalSync_ ? 1 : 0);
     platform::presentScaledFrame();
@@ -198,7 +209,6 @@ void KDisplay::flip(bool waitForeground) {
     pollWindow();
     if (platform::seams::pacingEnabled()) paceFrame(frameStart);
     lastFlipTime_ = platform::microseconds();
-    if (waitForeground) waitForForeground();
 }
 
 // A swap that waits for the retrace goes ahead only while that retrace comes before the
@@ -210,12 +220,12 @@ bool KDisplay::showsThisFrame() {
     retraces_.setRefreshRate(platform::displayRefreshRate());
     // A late frame goes at once and is shown, or a machine that cannot keep up showed nothing.
     const std::uint32_t now = platform::microseconds();
-    const std::uint32_t interval = kFrameInterval * 1000;
+    const std::uint32_t interval = frameMicroseconds_;
     return now - lastFlipTime_ >= interval || retraces_.swapEndsBy(now, lastFlipTime_ + interval);
 }
 
 void KDisplay::paceFrame(std::uint32_t frameStartMicroseconds) {
-    constexpr std::uint32_t interval = kFrameInterval * 1000;
+    const std::uint32_t interval = frameMicroseconds_;
     if (frameStartMicroseconds - lastFlipTime_ > interval) return; // a late frame goes at once
     // Sleep to just before the deadline, then spin: a sleep may end a little late.
     for (std::uint32_t elapsed; (elapsed = platform::microseconds() - lastFlipTime_) < interval;) {
@@ -249,6 +259,11 @@ void KDisplay::withdrawStop() {
 void KDisplay::setFramesPerPresent(int frames) {
     framesPerPresent_ = std::max(frames, 1);
     framesSincePresent_ = 0;
+}
+
+void KDisplay::setPacePercent(int percent) {
+    frameMicroseconds_ =
+        kFrameInterval * 100'000 / static_cast<std::uint32_t>(std::max(percent, 1));
 }
 
 void KDisplay::pollWindow() {

@@ -39,6 +39,14 @@ public:
     // Drawn over every frame at the start of its flip, after whatever the frame drew (a
     // replay's marks); none when empty.
     void setOverlay(std::function<void()> draw) { overlay_ = std::move(draw); }
+    // Paces the frames at `percent` of the game's own speed (100: a frame every 14 ms), for a
+    // replay watched slowly or a practice game. The play clock still moves one frame's
+    // interval at every flip: only the pace changes, never the game.
+    void setPacePercent(int percent);
+    // Shows what has been drawn and handles one window message, paced as a flip, without
+    // ending a frame: the play clock and the input moment stay where they are (a replay's
+    // watcher holding it still).
+    void showStill();
     // Alt+Enter in the window switches too, from whatever screen is running.
     void setFullScreen(bool on);
     // Full screen on the desktop's own resolution instead of a display mode change. Without
@@ -74,6 +82,7 @@ public:
 private:
     bool makeContext(platform::PixelFormat format);
     void readExtensions();
+    void present();
     void paceFrame(std::uint32_t frameStartMicroseconds);
     bool showsThisFrame();
     void pollWindow();
@@ -101,6 +110,7 @@ private:
     long unshownFrames_ = 0;
     int framesPerPresent_ = 1;
     std::function<void()> overlay_;
+    std::uint32_t frameMicroseconds_ = kFrameInterval * 1000;
     int framesSincePresent_ = 0;
 };
 

@@ -97,19 +97,19 @@ void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int to
 
 void KGraphic::blitOpaque(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,
                           bool mirrorY) {
-    if (width_ <= 0 || platform::headless()) return; // an empty picture draws nothing
+    if (width_ <= 0 || platform::drawsNothing()) return; // an empty picture draws nothing
     drawQuad(x1, y1, x2, y2, low16(dx), flippedY(dy), mirrorX, mirrorY, Placement{}, false);
 }
 
 void KGraphic::blit(float x1, float y1, float x2, float y2, int dx, int dy, bool mirrorX,
                     bool mirrorY) {
-    if (width_ <= 0 || platform::headless()) return;
+    if (width_ <= 0 || platform::drawsNothing()) return;
     drawQuad(x1, y1, x2, y2, low16(dx), flippedY(dy), mirrorX, mirrorY, Placement{}, true);
 }
 
 void KGraphic::blitEx(float x1, float y1, float x2, float y2, int dx, int dy, float angle,
                       float zoom, float alpha, bool mirrorX, bool mirrorY) {
-    if (zoom == 0 || alpha <= 0 || width_ <= 0 || platform::headless()) return;
+    if (zoom == 0 || alpha <= 0 || width_ <= 0 || platform::drawsNothing()) return;
     const float halfW = (x2 - x1) / 2;
     const float halfH = (y2 - y1) / 2;
     const int left = low16(dx);
@@ -135,7 +135,7 @@ void KGraphic::blitEx(float x1, float y1, float x2, float y2, int dx, int dy, fl
 
 void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
                         float a) {
-    if (platform::headless()) return;
+    if (platform::drawsNothing()) return;
     const float height = screenSize().height;
     const int left = static_cast<int>(x1), right = static_cast<int>(x2);
     const int top = static_cast<int>(height - y1), bottom = static_cast<int>(height - y2);
@@ -159,7 +159,7 @@ void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g
 
 void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
                         float a) {
-    if (platform::headless()) return;
+    if (platform::drawsNothing()) return;
     const float height = screenSize().height;
     sprites::flush();
     sprites::useBlending(kOrdinaryBlending);

@@ -28,7 +28,7 @@ int KBitmapFont::findGlyph(char character) const {
 }
 
 void KBitmapFont::drawText(const char* text, int x, int y, int spacing) {
-    if (!picture_ || !text || !*text || platform::headless()) return;
+    if (!picture_ || !text || !*text || platform::drawsNothing()) return;
     if (alpha_ != 1) KGraphic::setColor(1, 1, 1, alpha_);
     for (const char* c = text; *c; ++c) {
         const int index = findGlyph(*c);

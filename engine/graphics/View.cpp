@@ -41,7 +41,7 @@ void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bo
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, screen.width, 0, screen.height, -100, 100);
-    if (clear) glClear(GL_COLOR_BUFFER_BIT);
+    if (clear && !platform::drawingSuspended()) glClear(GL_COLOR_BUFFER_BIT);
     // Applied to a point from the last call to the first: offset, centre to origin, zoom,
     // rotate, back to the centre.
     const float halfWidth = static_cast<float>(screen.width / 2);

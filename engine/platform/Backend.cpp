@@ -8,6 +8,8 @@ Backend& chosen() {
     return backend;
 }
 
+bool suspended = false;
+
 } // namespace
 
 void chooseBackend(Backend backend) {
@@ -16,6 +18,18 @@ void chooseBackend(Backend backend) {
 
 Backend backend() {
     return chosen();
+}
+
+void suspendDrawing(bool on) {
+    suspended = on;
+}
+
+bool drawingSuspended() {
+    return suspended;
+}
+
+bool drawsNothing() {
+    return headless() || suspended;
 }
 
 } // namespace platform

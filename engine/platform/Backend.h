@@ -14,4 +14,11 @@ inline bool headless() {
     return backend() == Backend::headless;
 }
 
+// Drawing left out for a while on the sdl back end (a replay run on to the frame a watcher
+// asked for): pictures still load as ever, but nothing is drawn or cleared.
+void suspendDrawing(bool suspended);
+bool drawingSuspended();
+// Whether drawing does nothing now: headless, or suspended.
+bool drawsNothing();
+
 } // namespace platform

@@ -54,10 +54,13 @@ void waitWhile(const std::function<bool()>& held) {
 }
 
 void drawPointer() {
+    drawPointerAt(static_cast<std::int16_t>(KControls::getMouseX()),
+                  static_cast<std::int16_t>(KControls::getMouseY()));
+}
+
+void drawPointerAt(std::int16_t x, std::int16_t y) {
     KGraphic* pointer = theApp.pointerPicture.get();
     if (!pointer) return;
-    const auto x = static_cast<std::int16_t>(KControls::getMouseX());
-    const auto y = static_cast<std::int16_t>(KControls::getMouseY());
     if (x < 0 || y < 0 || x > kPointerRight || y > kPointerBottom) {
         KControls::showMouse();
         return;

@@ -67,3 +67,5 @@ private:
 };
 // The game's own mouse pointer; outside the screen area the system pointer is shown instead.
 void drawPointer();
+// The same at a pointer position of the caller's (a watcher's, read from the devices).
+void drawPointerAt(std::int16_t x, std::int16_t y);

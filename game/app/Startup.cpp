@@ -12,6 +12,7 @@
 #include "game/app/AppState.h"
 #include "game/app/DriverPage.h"
 #include "game/app/Preferences.h"
+#include "game/app/ReplayWatch.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "game/app/SettingsFile.h"
@@ -146,9 +147,12 @@ int watchReplay(const char* path, const ProgramOptions& options) {
     }
     theApp.gameFont =
         std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
-    const PlaybackResult result = playReplay(*replay, Watching::watch);
+    theApp.pointerPicture = std::make_unique<KGraphic>();
+    theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
+    const PlaybackResult result = watchWithControls(*replay);
     // Left with Escape, it is left; played to its end, the score stays up until a key.
     if (!result.stopped) showReplayEndCard(result.score);
+    theApp.pointerPicture.reset();
     releaseResources();
     return 0;
 }

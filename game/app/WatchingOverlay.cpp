@@ -20,8 +20,8 @@ void drawMark(const char* text) {
     KGraphic::setColor(1, 1, 1, 1);
 }
 
-// Below the score read-out, clear of the play's own text.
-constexpr int kHintY = 30;
+// Below the watcher's strip, clear of the play's own text.
+constexpr int kHintY = 72;
 
 } // namespace
 
@@ -41,8 +41,9 @@ void WatchingOverlay::draw() {
     }
     drawMark("REPLAY");
     if (frames_ <= kWatchingHintFrames) {
-        drawKeysLine("Hold fire to go faster, Escape or Back to leave", KeysLineGround::dark,
-                     kHintY);
+        drawKeysLine("Space pause, Up and Down speed, Left and Right ten seconds, Escape or "
+                     "Back to leave",
+                     KeysLineGround::dark, kHintY);
     }
 }
 

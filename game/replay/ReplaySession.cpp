@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr std::uint8_t kSpace = 4;
-constexpr std::uint8_t kEscape = 24;
-constexpr std::uint32_t kPadBack = 1u << 6;
-// Frames run for each one shown while a watcher fast-forwards.
-constexpr int kFastForward = 4;
 
 // The one recording or playback under way, if any.
 class Session : public InputTape {
@@ -67,8 +62,8 @@ private:
 
 class Player : public Session {
 public:
-    Player(const Replay& replay, Watching watching)
-        : replay_(replay), watching_(watching), cursor_(replay.input) {}
+    Player(const Replay& replay, Watching watching, ReplayWatcher* watcher = nullptr)
+        : replay_(replay), watching_(watching), watcher_(watcher), cursor_(replay.input) {}
 
     std::uint32_t seed() override {
         if (nextSeed_ < replay_.seeds.size()) return replay_.seeds[nextSeed_++];
@@ -95,7 +90,8 @@ public:
             ranOut_ = ranOut_ || ++momentsBeyond_ > 1;
             if (ranOut_) depart();
         }
-        watch();
+        if (watcher_ && atFlip && !watcher_->frameEnded(result_.frames)) endWatching();
+        if (watching_ == Watching::demo) endDemoOnInput();
     }
 
     PlaybackResult result() {
@@ -127,24 +123,22 @@ private:
 
     void stop() { theDisplay->requestStop(); }
 
-    // What the person watching does, read from the devices themselves.
-    void watch() {
-        if (watching_ == Watching::verify) return;
+    void endWatching() {
+        result_.stopped = true;
+        stop();
+    }
+
+    // The demo's watcher, read from the devices themselves: anything held ends it.
+    void endDemoOnInput() {
         const InputFrame live = KControls::readDevices();
         bool anything = live.mouseButton || (live.joystick && live.joystickButtons != 0);
         for (int i = 0; i < InputFrame::kKeyCount; ++i) anything = anything || live.key(i);
-        const bool fire = live.key(kSpace) || live.mouseButton ||
-                          (live.joystick && (live.joystickButtons & 3) != 0);
-        const bool back = live.key(kEscape) || (live.joystick && (live.joystickButtons & kPadBack));
-        if (watching_ == Watching::demo ? anything : back) {
-            result_.stopped = true;
-            stop();
-        }
-        theDisplay->setFramesPerPresent(watching_ == Watching::watch && fire ? kFastForward : 1);
+        if (anything) endWatching();
     }
 
     const Replay& replay_;
     Watching watching_;
+    ReplayWatcher* watcher_;
     MomentList::Cursor cursor_;
     std::size_t nextSeed_ = 0;
     std::uint32_t momentsBeyond_ = 0;
@@ -236,14 +230,16 @@ std::string replayMismatch(const ReplayHeader& replay) {
     return {};
 }
 
-PlaybackResult playReplay(const Replay& replay, Watching watching) {
+namespace {
+
+PlaybackResult play(const Replay& replay, Watching watching, ReplayWatcher* watcher) {
     const Preferences kept = theApp.preferences;
     const std::uint8_t keptGamepad = theApp.settings.gamepad;
     theApp.preferences.scene = replay.scene;
     theApp.preferences.difficulty = replay.difficulty;
     theApp.preferences.skill = replay.skill;
     theApp.settings.gamepad = replay.gamepad ? 1 : 0;
-    Player player(replay, watching);
+    Player player(replay, watching, watcher);
     const WatchingOverlay overlay(watching);
     startFromKnownState();
     {
@@ -255,4 +251,14 @@ PlaybackResult playReplay(const Replay& replay, Watching watching) {
     theApp.preferences = kept;
     theApp.settings.gamepad = keptGamepad;
     return player.result();
+}
+
+} // namespace
+
+PlaybackResult playReplay(const Replay& replay, Watching watching) {
+    return play(replay, watching, nullptr);
+}
+
+PlaybackResult watchReplay(const Replay& replay, ReplayWatcher& watcher) {
+    return play(replay, Watching::watch, &watcher);
 }

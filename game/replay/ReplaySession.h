@@ -22,8 +22,17 @@ Replay recordGame(void (*play)());
 
 enum class Watching {
     verify, // headless, as fast as it goes
-    watch,  // in the window: Space or fire held fast-forwards, Escape ends it
+    watch,  // in the window, under a watcher's control (watchReplay)
     demo,   // the attract demo: any key, click or pad button ends it
+};
+
+// A person watching a replay in the window, asked at the end of every frame before it is
+// shown: what they do changes the pace and what is shown, never the game.
+class ReplayWatcher {
+public:
+    virtual ~ReplayWatcher() = default;
+    // Frame `frame` (counted from 1) has run; false ends the playback there.
+    virtual bool frameEnded(std::uint32_t frame) = 0;
 };
 
 struct PlaybackResult {
@@ -47,3 +56,5 @@ std::string replayMismatch(const ReplayHeader& replay);
 // gamepad setting, and gives the preferences back as they were afterwards. The sound bank,
 // the game font and the dive paths must be loaded; the display must exist.
 PlaybackResult playReplay(const Replay& replay, Watching watching);
+// The same, with `watcher` asked at every frame.
+PlaybackResult watchReplay(const Replay& replay, ReplayWatcher& watcher);

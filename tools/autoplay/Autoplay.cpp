@@ -7,18 +7,14 @@
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
 #include "game/app/Preferences.h"
-#include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
-#include "game/level/WaveState.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 #include "game/ship/PlayerShip.h"
-#include "game/ship/ShipState.h"
 #include "tools/autoplay/HeadlessGame.h"
 #include "tools/autoplay/Pilot.h"
 #include "tools/autoplay/SoundRecorder.h"
 
-#include <array>
 #include <cstdio>
 #include <iomanip>
 #include <memory>
@@ -29,65 +25,6 @@ namespace seams = platform::seams;
 namespace {
 
 constexpr long kProgressEvery = 20000;
-
-// What one frame looks at to keep the figures.
-class Scorekeeper {
-public:
-    explicit Scorekeeper(AutoplayResult& result) : result_(result) {}
-
-    void frame() {
-        const PlayerShip* ship = game.ship;
-        if (!ship) return;
-        if (game.levelNumber != current_.level) startLevel();
-        current_.frames += 1;
-        const float drop = lastEnergy_ - ship->energy;
-        if (drop > 0.02f) current_.energyLost += drop;
-        // The first frame with energy again after the continue screen: the death counter is
-        // still above 100 on the frame after it too.
-        if (lastDeathCounter_ > 100 && lastEnergy_ <= 0 && ship->energy > 0) {
-            current_.livesLost += 1;
-        }
-        lastEnergy_ = ship->energy;
-        lastDeathCounter_ = shipState.deathCounter;
-        current_.score = ship->score;
-        countKills();
-    }
-
-    // The level running when the game ended does not count unless the list was finished.
-    void finish() {
-        if (current_.level > 0 && !game.gameComplete) pending_ = current_;
-    }
-    const LevelResult& unfinished() const { return pending_; }
-
-private:
-    void startLevel() {
-        if (current_.level > 0) result_.levels.push_back(current_);
-        current_ = LevelResult{};
-        current_.level = game.levelNumber;
-        if (game.gameComplete) current_.level = -1;
-    }
-
-    void countKills() {
-        int index = 0;
-        auto look = [&](const AlienRecord* alien) {
-            const bool active = alien && alien->active && alien->kind > 1;
-            if (wasActive_[index] && !active && alien && alien->killedByPlayer) current_.kills += 1;
-            wasActive_[index] = active;
-            ++index;
-        };
-        for (int i = 0; i < kMaxLayers; ++i) {
-            for (int j = 0; j < kAliensPerLayer; ++j) look(levelState.levelFile.alien(i, j));
-        }
-        for (const AlienRecord& alien : waves.freeAliens.aliens) look(&alien);
-    }
-
-    AutoplayResult& result_;
-    LevelResult current_;
-    LevelResult pending_;
-    float lastEnergy_ = 0;
-    std::int32_t lastDeathCounter_ = 0;
-    std::array<bool, (kMaxLayers + 1) * kAliensPerLayer> wasActive_{};
-};
 
 // The volumes a new player hears, less what the options mute.
 void setMasterVolumes(AutoplayOptions::Mute mute) {
@@ -101,7 +38,8 @@ void setMasterVolumes(AutoplayOptions::Mute mute) {
 AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progress) {
     AutoplayResult result;
     Pilot pilot(options.seed);
-    Scorekeeper keeper(result);
+    ReplayStory story;
+    StoryKeeper keeper(story);
     seams::ScriptedInput input;
     input.mouseX = 400;
     input.mouseY = 430;
@@ -124,9 +62,9 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     seams::setFrameHook([&] {
         now += KDisplay::kFrameInterval;
         if (recorder) recorder->frame();
-        keeper.frame();
-        pilot.decide(input);
         ++frames;
+        keeper.frame(static_cast<std::uint32_t>(frames));
+        pilot.decide(input);
         if (frames % kProgressEvery == 0) {
             progress << "frame " << frames << ", level " << game.levelNumber << ", score "
                      << (game.ship ? game.ship->score : 0) << std::endl;
@@ -143,21 +81,22 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     } else if (!writeReplayFile(options.record, recordGame(play))) {
         progress << "oru-vek-autoplay: cannot write " << options.record << "\n";
     }
-    keeper.finish();
     const bool reachedEnding = game.gameComplete && !theDisplay->isQuitRequested();
     const bool reachedLevels = options.levels > 0 && game.levelNumber > options.levels;
     result.finished = !gaveUp && (reachedEnding || reachedLevels);
-    if (!result.finished && keeper.unfinished().level > 0) {
-        result.levels.push_back(keeper.unfinished());
+    // Not the frames after the last level, nor a level begun beyond the ones asked for.
+    for (const LevelFigures& level : story.levels) {
+        const bool beyond = level.level < 0 || (options.levels > 0 && level.level > options.levels);
+        if (!beyond) result.levels.push_back(level);
     }
     return result;
 }
 
 void printResult(const AutoplayResult& result, std::ostream& out) {
-    for (const LevelResult& level : result.levels) {
+    for (const LevelFigures& level : result.levels) {
         out << "level " << level.level << ": frames " << level.frames << ", energy lost "
             << std::fixed << std::setprecision(1) << level.energyLost << ", lives lost "
-            << level.livesLost << ", kills " << level.kills << ", score " << level.score << "\n";
+            << level.deaths << ", kills " << level.kills << ", score " << level.score << "\n";
     }
     out << (result.finished ? "finished" : "not finished") << "\n";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Plays one level list from its first level to the ending with the pilot, and keeps the
 // figures of each level.
+#include "game/replay/ReplayStory.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -23,19 +25,8 @@ struct AutoplayOptions {
     std::string record;
 };
 
-struct LevelResult {
-    int level = 0;
-    long frames = 0;
-    float energyLost = 0;
-    // Continues taken.
-    int livesLost = 0;
-    int kills = 0;
-    // The score when the level ended.
-    int score = 0;
-};
-
 struct AutoplayResult {
-    std::vector<LevelResult> levels;
+    std::vector<LevelFigures> levels;
     // The list was played to its ending (or to the number of levels asked for).
     bool finished = false;
     // The sound file asked for could not be written.

@@ -3,20 +3,26 @@
 #include "game/app/LevelLists.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
+#include "game/replay/ReplayStory.h"
 #include "tools/autoplay/HeadlessGame.h"
+#include "tools/replay/Timeline.h"
 
 #include <chrono>
 #include <ctime>
+#include <iomanip>
 #include <string>
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: oru-vek-replay verify FILE | info FILE\n"
+    "usage: oru-vek-replay verify FILE | info FILE | stats FILE [--picture FILE.png]\n"
     "  info     prints the replay's header as the file gives it\n"
     "  verify   plays the replay headless on the data folder beside the program and prints\n"
     "           the score it reached and \"verified\" (\"verified, with the test keys\" when\n"
     "           they changed the game), or the first frame that departs\n"
+    "  stats    plays it headless and prints, level by level, its frames, deaths, energy\n"
+    "           lost, kills and score, then what verify prints; --picture draws the game's\n"
+    "           timeline into a PNG\n"
     "Exit code: 0 verified (or header printed), 1 departed, 2 unreadable, refused or a usage\n"
     "error, 3 verified with the test keys.\n";
 
@@ -74,15 +80,55 @@ void printInfo(const Replay& r, std::ostream& out) {
         << "score: " << r.finalScore << " (as the file says; verify checks it)\n";
 }
 
+std::string caption(const Replay& r) {
+    return "scene " + std::to_string(r.scene) + " " + levelListFolder(r.difficulty) + ", skill " +
+           std::to_string(r.skill) + ": score " + std::to_string(r.finalScore) + ", " +
+           std::to_string(r.frames * 14 / 60000) + " min " +
+           std::to_string(r.frames * 14 / 1000 % 60) + " s";
+}
+
+void printStory(const ReplayStory& story, std::ostream& out) {
+    for (const LevelFigures& level : story.levels) {
+        if (level.level < 0) {
+            out << "after the last level";
+        } else {
+            out << "level " << level.level;
+        }
+        out << ": frames " << level.frames << ", deaths " << level.deaths << ", energy lost "
+            << std::fixed << std::setprecision(1) << level.energyLost << ", kills " << level.kills
+            << ", score " << level.score << "\n";
+    }
+}
+
+// The command line's shape: a command, a file and, for stats alone, a picture.
+struct Request {
+    std::string command;
+    std::string path;
+    std::string picture;
+};
+
+bool readRequest(int argc, char** argv, Request& request) {
+    if (argc < 3) return false;
+    request.command = argv[1];
+    request.path = argv[2];
+    if (request.command == "stats" && argc == 5 && std::string(argv[3]) == "--picture") {
+        request.picture = argv[4];
+        return true;
+    }
+    return argc == 3 &&
+           (request.command == "verify" || request.command == "info" || request.command == "stats");
+}
+
 } // namespace
 
 int runReplayTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    const std::string command = argc == 3 ? argv[1] : "";
-    if (command != "verify" && command != "info") {
+    Request request;
+    if (!readRequest(argc, argv, request)) {
         err << kUsage;
         return 2;
     }
-    const std::string path = argv[2];
+    const std::string& command = request.command;
+    const std::string& path = request.path;
     std::string error;
     const auto replay = readReplayFile(path, error);
     if (!replay) {
@@ -101,7 +147,17 @@ int runReplayTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << "oru-vek-replay: " << path << ": " << mismatch << "\n";
             return 2;
         }
-        result = playReplay(*replay, Watching::verify);
+        if (command == "stats") {
+            const ReplayStory story = tellReplay(*replay, &result);
+            printStory(story, out);
+            if (!request.picture.empty() &&
+                !drawTimeline(story, caption(*replay), request.picture, error)) {
+                err << "oru-vek-replay: " << error << "\n";
+                return 2;
+            }
+        } else {
+            result = playReplay(*replay, Watching::verify);
+        }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     out << "score " << result.score << " after " << result.frames << " frames ("

@@ -1,0 +1,20 @@
+#pragma once
+// Watching a replay with control: pause, speeds from a quarter to eight times, the progress
+// bar, and seeking to a level's start, ten seconds either way or any point of the bar. A seek
+// runs the game on unseen to the frame asked, from where it is or, for one back, from the
+// game's start: the same frames as ever, so what is watched is the game that was played.
+#include "game/replay/Replay.h"
+#include "game/replay/ReplaySession.h"
+
+#include <cstdint>
+
+// The watcher's speeds, in percent of the game's own.
+inline constexpr int kWatchSpeeds[] = {25, 50, 100, 200, 400, 800};
+// Above this the effects are silent.
+inline constexpr int kLoudestSpeed = 200;
+// Ten seconds of frames.
+inline constexpr std::uint32_t kTenSeconds = 10000 / 14;
+
+// Watches the replay in the window until its end, the watcher's Escape or a quit, and gives
+// how its last playback went. The sound bank, the game font and the dive paths must be loaded.
+PlaybackResult watchWithControls(const Replay& replay);

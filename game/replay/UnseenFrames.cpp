@@ -1,0 +1,24 @@
+#include "game/replay/UnseenFrames.h"
+
+#include "engine/audio/KSample.h"
+#include "engine/display/KDisplay.h"
+#include "engine/platform/Backend.h"
+#include "game/app/AppState.h"
+
+#include <limits>
+
+UnseenFrames::UnseenFrames() {
+    platform::suspendDrawing(true);
+    theDisplay->setFramesPerPresent(std::numeric_limits<int>::max());
+    KSample::setMasterVolumes(-1, 0);
+}
+
+void UnseenFrames::drawAgain() {
+    platform::suspendDrawing(false);
+}
+
+UnseenFrames::~UnseenFrames() {
+    platform::suspendDrawing(false);
+    theDisplay->setFramesPerPresent(1);
+    KSample::setMasterVolumes(-1, theApp.preferences.effectsVolume);
+}
