@@ -5,7 +5,7 @@
 #include "engine/graphics/KGraphic.h"
 #include "game/app/AppState.h"
 #include "game/app/WatchControls.h"
-#include "game/app/WatchOverlay.h"
+#include "game/app/WatchStrip.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/ReplayStory.h"
 #include "game/replay/UnseenFrames.h"
@@ -66,7 +66,7 @@ public:
         if (unseen_) return true;
         if (state_.paused) return holdStill();
         state_.stripLeft -= kWatchSpeeds[state_.speed];
-        if (state_.stripLeft > 0) drawWatchOverlay(view(), state_.controls.devices());
+        if (state_.stripLeft > 0) drawWatchStrip(view(), state_.controls.devices());
         return true;
     }
 
@@ -169,7 +169,7 @@ private:
         auto show = [&] {
             KGraphic::resetView();
             still.blitOpaque(0, 0, still.getWidth(), still.getHeight(), 0, 0);
-            drawWatchOverlay(view(), state_.controls.devices());
+            drawWatchStrip(view(), state_.controls.devices());
         };
         while (state_.paused) {
             show();

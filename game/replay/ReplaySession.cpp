@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // The one recording or playback under way, if any.
 class Session : public InputTape {
 public:

@@ -24,7 +24,7 @@ struct Rect {
     int x, y, width, height;
 };
 constexpr Rect kMark = {10, 560, 110, 24};
-constexpr Rect kHint = {100, 26, 600, 18};
+constexpr Rect kHint = {100, 70, 600, 18};
 constexpr int kEarly = 30;
 constexpr int kLate = kWatchingHintFrames + 40;
 

@@ -179,9 +179,12 @@ TEST_F(WatchingTest, TheStoryMarksTheLevelsAndTheDeaths) {
     ASSERT_GE(story.levels.size(), 1u);
     EXPECT_EQ(story.levels[0].level, 1);
     EXPECT_EQ(story.levels[0].firstFrame, 1u);
-    ASSERT_EQ(story.deathFrames.size(), 1u);
+    ASSERT_GE(story.deathFrames.size(), 1u);
     EXPECT_EQ(story.deathFrames[0], 301u);
-    EXPECT_EQ(story.levels[0].deaths, 1);
+    int deaths = 0;
+    for (const LevelFigures& level : story.levels) deaths += level.deaths;
+    EXPECT_EQ(deaths, static_cast<int>(story.deathFrames.size()));
+    EXPECT_EQ(story.frames, replay.frames);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct WatchView {
 // The frame a point of the bar stands for.
 std::uint32_t frameAtBar(int x, std::uint32_t frames);
 // Draws the strip, and the game's pointer at the devices' pointer.
-void drawWatchOverlay(const WatchView& view, const InputFrame& devices);
+void drawWatchStrip(const WatchView& view, const InputFrame& devices);
 // What a click at (x, y) asks for: seekPointer on the bar, a control's command, or none.
 WatchCommand watchClick(int x, int y);
 // "1m23s": the time of `frames` frames.

@@ -1,4 +1,4 @@
-#include "game/app/WatchOverlay.h"
+#include "game/app/WatchStrip.h"
 
 #include "engine/graphics/KBitmapFont.h"
 #include "engine/graphics/KGraphic.h"
@@ -134,7 +134,7 @@ void formatPlayTime(std::uint32_t frames, char (&text)[16]) {
                   static_cast<unsigned>(seconds % 60));
 }
 
-void drawWatchOverlay(const WatchView& view, const InputFrame& devices) {
+void drawWatchStrip(const WatchView& view, const InputFrame& devices) {
     KGraphic::resetView();
     KGraphic::drawRect(0, kStripTop, 800, kStripBottom, 0, 0, 0, 0.6f);
     drawBar(view);
