@@ -4,6 +4,7 @@
 
 #include "game/app/AttractDemo.h"
 #include "game/app/Game.h"
+#include "game/app/ReplayWatch.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
 #include "game/replay/ContentIdentity.h"
@@ -141,14 +142,16 @@ TEST_F(WatchingOverlayTest, ADemoThatCannotPlayGivesItsTurnToTheOtherScenes) {
 TEST_F(WatchingOverlayTest, EscapeOrThePadsBackLeavesAWatchedReplay) {
     const Replay replay = record();
     theApp.settings.gamepad = 1;
+    // The replay's story is told unseen before the watching starts.
+    const int watched = static_cast<int>(replay.frames);
     for (const Press leave : {keyPress(usb::kEscape), padPress::kBack}) {
         ScreenScript script([&](int frame, ScreenScript::Input& input) {
-            ScreenScript::hold(input, frame == 40 ? &leave : nullptr);
+            ScreenScript::hold(input, frame == watched + 40 ? &leave : nullptr);
         });
         script.plugInPad();
-        const PlaybackResult result = playReplay(replay, Watching::watch);
+        const PlaybackResult result = watchWithControls(replay);
         EXPECT_TRUE(result.stopped);
-        EXPECT_LE(script.frame, 42);
+        EXPECT_LE(script.frame, watched + 42);
     }
 }
 
