@@ -1,5 +1,5 @@
-// The browser build in headless Chromium: the page served from 127.0.0.1, the menu, a game
-// started with the keys, a replay recorded in the page and checked by the native checker,
+// The browser build in headless Chromium: the page served from 127.0.0.1, the menu and its
+// music, a game started with the keys, a replay recorded in the page and checked by the native checker,
 // and the user's files kept across a reload.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -48,6 +48,25 @@ async function hold(page, key, ms = 150) {
     await page.keyboard.up(key);
 }
 
+// The loudest sample of each tenth of a second the page's sound output plays, for `seconds`.
+async function soundPeaks(page, seconds) {
+    return page.evaluate(async (windows) => {
+        const { audioContext, audio } = Module.SDL2;
+        const analyser = audioContext.createAnalyser();
+        analyser.fftSize = 2048;
+        audio.scriptProcessorNode.connect(analyser);
+        const samples = new Float32Array(analyser.fftSize);
+        const peaks = [];
+        for (let i = 0; i < windows; ++i) {
+            await new Promise((done) => setTimeout(done, 100));
+            analyser.getFloatTimeDomainData(samples);
+            peaks.push(samples.reduce((peak, v) => Math.max(peak, Math.abs(v)), 0));
+        }
+        audio.scriptProcessorNode.disconnect(analyser);
+        return peaks;
+    }, seconds * 10);
+}
+
 async function listReplays(page) {
     return page.evaluate((folder) => {
         try {
@@ -92,13 +111,17 @@ describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is n
         if (profile) rmSync(profile, { recursive: true, force: true });
     });
 
-    test("shows the white menu, then a level's ground once Enter chose Play and eagle", async (t) => {
+    test("shows the white menu with its music, then a level's ground once Enter chose Play and eagle", async (t) => {
         const started = Date.now();
         await openPage(page, server.url);
         await page.click("#play");
         const menu = await waitForCanvas(page, white, 0.6, 60000);
         t.diagnostic(`menu shown ${Date.now() - started} ms after the page was asked for`);
         assert.ok(menu >= 0.6, `the menu is white (${menu.toFixed(2)} of the canvas)`);
+        // The menu's music goes on well past its stream buffer's first refills (0.19 s each).
+        const peaks = await soundPeaks(page, 3);
+        const heard = peaks.filter((peak) => peak > 0.005).length / peaks.length;
+        assert.ok(heard >= 0.9, `the music plays (${peaks.map((p) => p.toFixed(3)).join(" ")})`);
         await hold(page, "Enter");
         await page.waitForTimeout(1500); // the difficulty screen zooms in
         await hold(page, "Enter");
