@@ -3,9 +3,12 @@
 #include "engine/audio/KSample.h"
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/KGraphic.h"
+#include "engine/system/FileBytes.h"
 #include "game/app/AppState.h"
 #include "game/app/WatchControls.h"
 #include "game/app/WatchStrip.h"
+#include "game/replay/ReplayArchive.h"
+#include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/ReplayStory.h"
 #include "game/replay/UnseenFrames.h"
@@ -53,21 +56,21 @@ public:
     TheatreWatcher(const TheatreWatcher&) = delete;
     TheatreWatcher& operator=(const TheatreWatcher&) = delete;
 
-    bool frameEnded(std::uint32_t frame) override {
+    Choice frameEnded(std::uint32_t frame) override {
         frame_ = frame;
         if (unseen_) {
             if (frame + 1 == state_.seekTo) unseen_->drawAgain();
-            if (frame < state_.seekTo) return true;
+            if (frame < state_.seekTo) return Choice::goOn;
             unseen_.reset();
             state_.seekTo = 0;
             applySpeed();
         }
-        if (!obey(read())) return false;
-        if (unseen_) return true;
+        const Choice choice = obey(read());
+        if (choice != Choice::goOn || unseen_) return choice;
         if (state_.paused) return holdStill();
         state_.stripLeft -= kWatchSpeeds[state_.speed];
         if (state_.stripLeft > 0) drawWatchStrip(view(), state_.controls.devices());
-        return true;
+        return Choice::goOn;
     }
 
 private:
@@ -87,24 +90,24 @@ private:
 
     WatchView view() const { return {story_, frame_, kWatchSpeeds[state_.speed], state_.paused}; }
 
-    // False when the playback must end: the watcher leaves, or a seek back starts it again.
-    bool obey(WatchCommand command) {
+    // Stop when the playback must end: the watcher leaves, or a seek back starts it again.
+    Choice obey(WatchCommand command) {
         const InputFrame& devices = state_.controls.devices();
         if (command == WatchCommand::none && state_.controls.clicked()) {
             command = watchClick(devices.mouseX, devices.mouseY);
         }
         switch (command) {
         case WatchCommand::back:
-            return false;
+            return Choice::stop;
         case WatchCommand::pause:
             state_.paused = !state_.paused;
-            return true;
+            return Choice::goOn;
         case WatchCommand::faster:
         case WatchCommand::slower:
             state_.speed = std::clamp(state_.speed + (command == WatchCommand::faster ? 1 : -1), 0,
                                       kSpeedCount - 1);
             applySpeed();
-            return true;
+            return Choice::goOn;
         case WatchCommand::backTen:
             return seek(frame_ > kTenSeconds ? frame_ - kTenSeconds : 1);
         case WatchCommand::forwardTen:
@@ -116,10 +119,14 @@ private:
         case WatchCommand::seekPointer:
             return seek(frameAtBar(devices.mouseX, story_.frames));
         case WatchCommand::takeOver:
+            state_.paused = false;
+            state_.speed = kNormalSpeed;
+            applySpeed();
+            return Choice::takeOver;
         case WatchCommand::none:
-            return true;
+            return Choice::goOn;
         }
-        return true;
+        return Choice::goOn;
     }
 
     std::uint32_t previousLevelStart() const {
@@ -137,19 +144,19 @@ private:
         return frame_;
     }
 
-    bool seek(std::uint32_t to) {
+    Choice seek(std::uint32_t to) {
         to = std::clamp<std::uint32_t>(to, 1, std::max<std::uint32_t>(story_.frames, 1));
         if (to < frame_) {
             state_.seekTo = to;
             state_.restart = true;
-            return false;
+            return Choice::stop;
         }
         // The very next frame needs no seek.
         if (to > frame_ + 1) {
             state_.seekTo = to;
             unseen_.emplace();
         }
-        return true;
+        return Choice::goOn;
     }
 
     void applySpeed() {
@@ -162,7 +169,7 @@ private:
     }
 
     // The frame held on the screen, the bar over it, until the watcher goes on or seeks.
-    bool holdStill() {
+    Choice holdStill() {
         theDisplay->setFramesPerPresent(1);
         KGraphic still;
         still.grabScreen();
@@ -174,13 +181,14 @@ private:
         while (state_.paused) {
             show();
             theDisplay->showStill();
-            if (theDisplay->isQuitRequested()) return false;
-            if (!obey(read())) return false;
-            if (unseen_) return true;
+            if (theDisplay->isQuitRequested()) return Choice::stop;
+            const Choice choice = obey(read());
+            if (choice == Choice::takeOver) show(); // the flip that goes on shows it
+            if (choice != Choice::goOn || unseen_) return choice;
         }
         applySpeed();
         show(); // for the flip that goes on to show it
-        return true;
+        return Choice::goOn;
     }
 
     const ReplayStory& story_;
@@ -191,7 +199,7 @@ private:
 
 } // namespace
 
-PlaybackResult watchWithControls(const Replay& replay) {
+PlaybackResult watchWithControls(const Replay& replay, std::uint64_t identity) {
     const ReplayStory story = tellReplay(replay);
     WatchState state;
     PlaybackResult result;
@@ -199,5 +207,13 @@ PlaybackResult watchWithControls(const Replay& replay) {
         TheatreWatcher watcher(story, state);
         result = watchReplay(replay, watcher);
     } while (state.restart && !theDisplay->isQuitRequested());
+    if (result.takenOver) {
+        result.takenOver->sourceReplay = identity;
+        keepReplay(*result.takenOver);
+    }
     return result;
+}
+
+std::uint64_t replayFileIdentity(const std::string& path) {
+    return replayIdentity(readFileBytes(path.c_str()));
 }

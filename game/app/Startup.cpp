@@ -149,9 +149,9 @@ int watchReplay(const char* path, const ProgramOptions& options) {
         std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
     theApp.pointerPicture = std::make_unique<KGraphic>();
     theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
-    const PlaybackResult result = watchWithControls(*replay);
+    const PlaybackResult result = watchWithControls(*replay, replayFileIdentity(path));
     // Left with Escape, it is left; played to its end, the score stays up until a key.
-    if (!result.stopped) showReplayEndCard(result.score);
+    if (!result.stopped && !result.takenOver) showReplayEndCard(result.score);
     theApp.pointerPicture.reset();
     releaseResources();
     return 0;

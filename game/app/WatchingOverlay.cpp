@@ -41,8 +41,8 @@ void WatchingOverlay::draw() {
     }
     drawMark("REPLAY");
     if (frames_ <= kWatchingHintFrames) {
-        drawKeysLine("Space pause, Up and Down speed, Left and Right ten seconds, Escape or "
-                     "Back to leave",
+        drawKeysLine("Space pause, Up and Down speed, Left and Right ten seconds, Enter take "
+                     "over, Escape or Back to leave",
                      KeysLineGround::dark, kHintY);
     }
 }

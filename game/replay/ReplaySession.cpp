@@ -65,21 +65,28 @@ public:
         : replay_(replay), watching_(watching), watcher_(watcher), cursor_(replay.input) {}
 
     std::uint32_t seed() override {
+        if (recorder_) return recorder_->seed();
         if (nextSeed_ < replay_.seeds.size()) return replay_.seeds[nextSeed_++];
         depart();
         return 0;
     }
-    void testKeysUsed() override { result_.testKeys = true; }
+    void testKeysUsed() override {
+        result_.testKeys = true;
+        if (branch_) branch_->testKeys = true;
+    }
     void gameEnded() override {
+        if (recorder_) return recorder_->gameEnded();
         finalHashMatches_ =
             result_.frames == replay_.frames && gameStateHash() == replay_.finalHash;
     }
-    bool playsBack() const override { return true; }
+    bool playsBack() const override { return !recorder_; }
     bool playBack(InputFrame& frame) override {
+        if (recorder_) return false;
         if (!cursor_.next(frame)) frame = InputFrame{};
         return true;
     }
-    void momentEnded(const InputFrame&, bool atFlip) override {
+    void momentEnded(const InputFrame& frame, bool atFlip) override {
+        if (recorder_) return recorder_->momentEnded(frame, atFlip);
         if (game.ship) result_.score = game.ship->score;
         if (atFlip) frameEnded();
         // A recording that ended in a quit ends where its input ends; any other one ends by
@@ -89,8 +96,24 @@ public:
             ranOut_ = ranOut_ || ++momentsBeyond_ > 1;
             if (ranOut_) depart();
         }
-        if (watcher_ && atFlip && !watcher_->frameEnded(result_.frames)) endWatching();
+        if (watcher_ && atFlip) {
+            const ReplayWatcher::Choice choice = watcher_->frameEnded(result_.frames);
+            if (choice == ReplayWatcher::Choice::stop) endWatching();
+            if (choice == ReplayWatcher::Choice::takeOver) takeOver();
+        }
         if (watching_ == Watching::demo) endDemoOnInput();
+    }
+
+    // The game the player took over, recorded to its end; nothing when nobody took over.
+    std::optional<Replay> takenOver() {
+        if (!branch_) return std::nullopt;
+        if (theDisplay->isQuitRequested()) {
+            branch_->end = ReplayEnd::quit;
+        } else {
+            branch_->end = game.gameComplete ? ReplayEnd::ending : ReplayEnd::gaveUp;
+        }
+        branch_->moments = branch_->input.size();
+        return std::move(*branch_);
     }
 
     PlaybackResult result() {
@@ -122,6 +145,34 @@ private:
 
     void stop() { theDisplay->requestStop(); }
 
+    // From this frame on the devices play: what was played back so far becomes the start of a
+    // recording of the player's game.
+    void takeOver() {
+        Replay& branch = branch_.emplace();
+        static_cast<ReplayHeader&>(branch) = replay_;
+        branch.programVersion = programVersionText();
+        branch.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
+        branch.takenOver = true;
+        branch.practice = false;
+        // The player's levels are seeded by the clock, not by the challenge's rule.
+        branch.challenge = false;
+        branch.branchFrame = result_.frames;
+        branch.testKeys = result_.testKeys;
+        branch.frames = result_.frames;
+        branch.finalScore = result_.score;
+        const auto seeds = static_cast<std::ptrdiff_t>(nextSeed_);
+        branch.seeds.assign(replay_.seeds.begin(), replay_.seeds.begin() + seeds);
+        const auto hashes = static_cast<std::ptrdiff_t>(
+            std::min<std::size_t>(result_.frames / Replay::kHashEvery, replay_.hashes.size()));
+        branch.hashes.assign(replay_.hashes.begin(), replay_.hashes.begin() + hashes);
+        MomentList::Cursor copy(replay_.input);
+        InputFrame moment;
+        while (copy.read() < cursor_.read() && copy.next(moment)) branch.input.push_back(moment);
+        recorder_.emplace(branch);
+        theDisplay->setOverlay(nullptr); // no longer a replay
+        theDisplay->withdrawStop();      // the input's end was near: the player goes on
+    }
+
     void endWatching() {
         result_.stopped = true;
         stop();
@@ -144,6 +195,8 @@ private:
     bool ranOut_ = false;
     bool finalHashMatches_ = false;
     PlaybackResult result_;
+    std::optional<Replay> branch_;
+    std::optional<Recorder> recorder_;
 };
 
 // Sets a session up for the length of one game.
@@ -249,7 +302,9 @@ PlaybackResult play(const Replay& replay, Watching watching, ReplayWatcher* watc
     theDisplay->withdrawStop();
     theApp.preferences = kept;
     theApp.settings.gamepad = keptGamepad;
-    return player.result();
+    PlaybackResult result = player.result();
+    result.takenOver = player.takenOver();
+    return result;
 }
 
 } // namespace

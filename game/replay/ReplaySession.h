@@ -5,6 +5,7 @@
 #include "game/replay/Replay.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The seed of the level being loaded: the clock's milliseconds in a live game (noted when it
@@ -30,9 +31,14 @@ enum class Watching {
 // shown: what they do changes the pace and what is shown, never the game.
 class ReplayWatcher {
 public:
+    enum class Choice {
+        goOn,
+        stop,     // the playback ends here
+        takeOver, // the player flies on from here, recorded (PlaybackResult::takenOver)
+    };
     virtual ~ReplayWatcher() = default;
-    // Frame `frame` (counted from 1) has run; false ends the playback there.
-    virtual bool frameEnded(std::uint32_t frame) = 0;
+    // Frame `frame` (counted from 1) has run.
+    virtual Choice frameEnded(std::uint32_t frame) = 0;
 };
 
 struct PlaybackResult {
@@ -46,6 +52,10 @@ struct PlaybackResult {
     bool stopped = false;
     // The test keys changed the game played back.
     bool testKeys = false;
+    // A watcher took over: the game from the replay's start, its input up to the frame taken
+    // over and the player's after it, marked as taken over at that frame. Its source replay's
+    // identity is the caller's to set, who knows the source's file.
+    std::optional<Replay> takenOver;
 };
 
 // Why this program cannot play the replay (other rules, other content), or an empty text when

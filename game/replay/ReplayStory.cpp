@@ -61,9 +61,9 @@ namespace {
 class Teller : public ReplayWatcher {
 public:
     explicit Teller(ReplayStory& story) : keeper_(story) {}
-    bool frameEnded(std::uint32_t frame) override {
+    Choice frameEnded(std::uint32_t frame) override {
         keeper_.frame(frame);
-        return true;
+        return Choice::goOn;
     }
 
 private:

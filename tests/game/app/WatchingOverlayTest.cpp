@@ -149,7 +149,7 @@ TEST_F(WatchingOverlayTest, EscapeOrThePadsBackLeavesAWatchedReplay) {
             ScreenScript::hold(input, frame == watched + 40 ? &leave : nullptr);
         });
         script.plugInPad();
-        const PlaybackResult result = watchWithControls(replay);
+        const PlaybackResult result = watchWithControls(replay, 0);
         EXPECT_TRUE(result.stopped);
         EXPECT_LE(script.frame, watched + 42);
     }

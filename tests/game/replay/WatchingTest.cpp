@@ -12,6 +12,7 @@
 #include "game/app/SoundBank.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
+#include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/ReplayStory.h"
 #include "game/replay/StateHash.h"
@@ -19,6 +20,7 @@
 #include "tests/support/TestDisplay.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -152,7 +154,7 @@ TEST_F(WatchingTest, SeeksPausesAndSpeedsShowTheRecordedGameAtTheFramesAsked) {
         if (readsWithoutFlip == 10000) input_.keysHeld.clear();
         return input_;
     });
-    watchWithControls(replay);
+    watchWithControls(replay, 0);
 
     EXPECT_TRUE(sameStates) << "a frame departed from the recording";
     ASSERT_EQ(seen.size(), 1300u);
@@ -185,6 +187,47 @@ TEST_F(WatchingTest, TheStoryMarksTheLevelsAndTheDeaths) {
     for (const LevelFigures& level : story.levels) deaths += level.deaths;
     EXPECT_EQ(deaths, static_cast<int>(story.deathFrames.size()));
     EXPECT_EQ(story.frames, replay.frames);
+}
+
+TEST_F(WatchingTest, ATakeOverIsKeptAsAReplayThatVerifiesWithItsBranchAndItsMark) {
+    const Replay replay = record();
+    constexpr std::uint16_t kReturn = 40;
+    constexpr int kTakeOver = 400, kEnd = 700;
+    std::uint32_t now = 90000;
+    seams::setWaitingClock(now, input_);
+    int flips = 0;
+    seams::setFrameHook([&] {
+        now += 14;
+        const int watched = ++flips - kFrames;
+        input_.keysHeld.clear();
+        if (watched == kTakeOver) input_.keysHeld = {kReturn};
+        // The player's own flying: the other way from the recording's.
+        input_.mouseX = 380 - static_cast<int>(250 * std::sin(watched / 25.0));
+        input_.mouseY = 400;
+        input_.mouseButton = watched % 3 == 0;
+        if (watched == kEnd) theDisplay->requestQuit();
+    });
+    const PlaybackResult result = watchWithControls(replay, 0x5eed);
+    ASSERT_TRUE(result.takenOver);
+
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(userFolder() + "/replays")) {
+        kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    std::string error;
+    const auto branch = readReplayFile(kept[0].string(), error);
+    ASSERT_TRUE(branch) << error;
+    EXPECT_TRUE(branch->takenOver);
+    EXPECT_FALSE(branch->practice);
+    EXPECT_EQ(branch->sourceReplay, 0x5eedu);
+    EXPECT_EQ(branch->branchFrame, static_cast<std::uint32_t>(kTakeOver));
+    EXPECT_EQ(branch->frames, static_cast<std::uint32_t>(kEnd));
+    EXPECT_EQ(branch->end, ReplayEnd::quit);
+    open();
+    const PlaybackResult verified = playReplay(*branch, Watching::verify);
+    EXPECT_TRUE(verified.verified) << "departed at " << verified.departedAt;
+    EXPECT_EQ(verified.score, branch->finalScore);
 }
 
 } // namespace
