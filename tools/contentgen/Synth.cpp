@@ -59,6 +59,39 @@ void scale(Sound& sound, double gain) {
     for (float& sample : sound.samples) sample *= static_cast<float>(gain);
 }
 
+// Turns a loop round by at most 10 ms either way, so that it wraps where the step from its
+// last sample to its first is smallest there. A saw wave whose period divides the loop would
+// otherwise wrap at its own edge, from the top of its ramp to the bottom; somewhere within
+// half a period it steps least. So little a turn keeps the levels on either side of the wrap.
+void wrapAtSmallestStep(Sound& sound) {
+    const auto channels = static_cast<std::size_t>(sound.channels);
+    const std::size_t frames = sound.frames();
+    const std::size_t reach = std::min<std::size_t>(kSampleRate / 100, frames / 2);
+    if (reach == 0) return;
+    // The step into `frame` from the sample before it, over every channel.
+    auto cost = [&](std::size_t frame) {
+        const std::size_t before = (frame + frames - 1) % frames;
+        float sum = 0;
+        for (std::size_t c = 0; c < channels; ++c) {
+            sum += std::abs(sound.samples[frame * channels + c] -
+                            sound.samples[before * channels + c]);
+        }
+        return sum;
+    };
+    std::size_t best = 0;
+    float bestCost = cost(0);
+    for (std::size_t turn = frames - reach; turn != reach; turn = (turn + 1) % frames) {
+        const float c = cost(turn);
+        if (c < bestCost) {
+            best = turn;
+            bestCost = c;
+        }
+    }
+    std::rotate(sound.samples.begin(),
+                sound.samples.begin() + static_cast<std::ptrdiff_t>(best * channels),
+                sound.samples.end());
+}
+
 } // namespace
 
 Sound silence(double seconds, int channels) {
@@ -149,6 +182,7 @@ void makeLoop(Sound& sound, double loopSeconds, double fadeSeconds) {
         }
     }
     sound.samples.resize(loop * channels);
+    wrapAtSmallestStep(sound);
 }
 
 void wrapTail(Sound& sound, double loopSeconds) {

@@ -43,7 +43,8 @@ void normalize(Sound& sound, double peak);
 // would pass `peak`.
 void normalizeLoudness(Sound& sound, double rmsDb, double peak);
 // Cuts the sound to loopSeconds and folds what follows into its start with a crossfade, so
-// that its end runs into its beginning without a click.
+// that its end runs into its beginning without a click, and turns it round a little to wrap
+// where it steps least.
 void makeLoop(Sound& sound, double loopSeconds, double fadeSeconds);
 // Cuts the sound to loopSeconds and adds what rang on past the end onto its beginning: a
 // repeated piece hears its own tail there.

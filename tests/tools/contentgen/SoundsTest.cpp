@@ -152,6 +152,22 @@ TEST(LoopingSounds, RunFromTheirEndIntoTheirStartWithoutAJump) {
     }
 }
 
+// An effect loops for as long as its alien lives, so its wrap must not stand out even among
+// its own steps: no larger than the middle one. A saw wave whose period divides the loop,
+// cut at its edge, jumps there by several times that each time round.
+TEST(LoopingSounds, EffectsWrapWithAStepNoLargerThanTheirUsualOne) {
+    for (const char* name : kLoops) {
+        Decoded sound;
+        ASSERT_TRUE(decode(name, sound)) << name;
+        const std::vector<std::int16_t> x = channelOf(sound, 0);
+        ASSERT_GT(x.size(), std::size_t{2}) << name;
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < x.size(); ++i) steps.push_back(std::abs(x[i] - x[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+        EXPECT_LE(std::abs(x.front() - x.back()), steps[steps.size() / 2]) << name;
+    }
+}
+
 // The looping effects play for the whole program at a volume the game sets: each must be as
 // loud where it ends as where it starts.
 TEST(LoopingSounds, EffectsEndAtTheLevelTheyStart) {
