@@ -1,15 +1,16 @@
 // The Ogg Vorbis decoder over a file image in memory, read as the music stream reads it:
-// halves of the stream buffer, rewinding at the end or on a broken packet.
+// parts of the stream buffer, rewinding at the end or on a broken packet.
 #include "engine/audio/MemoryImage.h"
 #include "engine/audio/OggDecoder.h"
+#include "engine/audio/StreamRing.h"
 #include "fuzz/OggMutator.h"
 
 #include <vector>
 
 namespace {
 
-constexpr std::uint32_t kHalfBytes = 16384;
-constexpr int kMostHalves = 64; // a looping piece is read round and round: bound the work
+constexpr std::uint32_t kPartBytes = StreamRing::kPartBytes;
+constexpr int kMostParts = 64; // a looping piece is read round and round: bound the work
 
 } // namespace
 
@@ -21,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)decoder.channels();
     (void)decoder.rate();
     decoder.rewind();
-    std::vector<std::uint8_t> half(kHalfBytes);
+    std::vector<std::uint8_t> part(kPartBytes);
     int rewinds = 0;
-    for (int n = 0; n < kMostHalves && rewinds < 2; ++n) {
+    for (int n = 0; n < kMostParts && rewinds < 2; ++n) {
         std::uint32_t filled = 0;
-        while (filled < kHalfBytes) {
-            const long result = decoder.read(half.data() + filled, kHalfBytes - filled);
+        while (filled < kPartBytes) {
+            const long result = decoder.read(part.data() + filled, kPartBytes - filled);
             if (result <= 0) {
                 decoder.rewind();
                 ++rewinds;

@@ -1,8 +1,9 @@
 #pragma once
 // One sound: an effect decoded whole into memory at load time (WAV or Ogg Vorbis) played on
-// 1 to 9 voices, or a piece of Ogg Vorbis music streamed through a looping buffer of two
-// halves that a thread of its own refills while it plays.
+// 1 to 9 voices, or a piece of Ogg Vorbis music streamed through a looping buffer of parts
+// (StreamRing.h) that a thread of its own refills while it plays.
 #include "engine/audio/MemoryImage.h"
+#include "engine/audio/StreamRing.h"
 #include "engine/audio/WaveFormat.h"
 #include "engine/platform/audio/PlayClock.h"
 
@@ -22,8 +23,7 @@ class OggDecoder;
 class KSample {
 public:
     static constexpr int kMaxVoices = 9;
-    static constexpr std::uint32_t kStreamBytes = 32768;
-    static constexpr std::uint32_t kHalfBytes = kStreamBytes / 2;
+    static constexpr std::uint32_t kStreamBytes = StreamRing::kBytes;
 
     KSample();
     ~KSample();
@@ -53,7 +53,8 @@ public:
 
     // Prepares streaming of an Ogg Vorbis file, read whole into memory.
     bool openStream(const char* path);
-    // Starts the stream from its beginning; `looping` decides what its end does.
+    // Starts the stream from its beginning, the whole buffer already written; `looping`
+    // decides what its end does: a piece that does not loop stops once its end was heard.
     void playStream(bool looping);
 
 private:
@@ -68,11 +69,14 @@ private:
     bool startStreamThread();
     void stopStreamThread();
     void runStream();
-    // The stream's marks and their events; false when the buffer takes no marks.
+    // The stream's marks and their event; false when the buffer takes no marks.
     bool beginStream();
-    // Refills the halves crossed within `waitMilliseconds`; false once the stream should stop.
+    // Waits at most `waitMilliseconds` for the position to enter a part, then refills every
+    // part it has left; false once the stream should stop.
     bool streamStep(std::int32_t& appliedMaster, std::uint32_t waitMilliseconds);
-    void refillHalf(int half);
+    // Writes every part the play position has left, as the ring has them due.
+    void refillDueParts();
+    void fillPart(std::uint32_t part);
     void stopStream();
 
     std::int16_t voiceCount_ = 1;
@@ -86,14 +90,16 @@ private:
     std::array<platform::ClockedVoice, kMaxVoices> clockVoices_;
     bool holdsDevice_ = false;
 
-    // Streaming only. The thread owns the decoder, the buffer's contents and streamEnded_
-    // while it runs; the main thread touches them only after stopping it.
+    // Streaming only. The thread owns the decoder, the buffer's contents, the ring and the
+    // end while it runs; the main thread touches them only after stopping it.
     MemoryImage fileImage_;
     std::unique_ptr<OggDecoder> decoder_;
-    std::unique_ptr<platform::SoundEvent> partOneEvent_;
-    std::unique_ptr<platform::SoundEvent> partTwoEvent_;
+    // Raised whenever the play position enters a part.
+    std::unique_ptr<platform::SoundEvent> partStartEvent_;
     std::thread streamThread_;
     std::atomic<bool> stopRequested_{false};
     std::atomic<bool> ready_{false};
+    StreamRing ring_;
     bool streamEnded_ = false;
+    std::uint32_t endPart_ = 0; // the part that holds the end of a piece that does not loop
 };

@@ -1,5 +1,5 @@
 // Who refills the music stream: a thread of its own, which waits for the play position to
-// cross a half and refills the half just played.
+// enter a part and refills the parts it has left.
 #include "engine/audio/KSample.h"
 #include "engine/platform/audio/SoundBuffer.h"
 #include "engine/platform/audio/SoundDevice.h"
@@ -27,9 +27,8 @@ void KSample::stopStreamThread() {
     voices_[0]->setNotifications({});
     stopRequested_ = true;
     streamThread_.join();
-    // Only now that the thread has ended may its events go.
-    partOneEvent_.reset();
-    partTwoEvent_.reset();
+    // Only now that the thread has ended may its event go.
+    partStartEvent_.reset();
 }
 
 void KSample::runStream() {

@@ -1,6 +1,7 @@
 #include "tools/autoplay/SoundRecorder.h"
 
 #include "engine/audio/KSample.h"
+#include "engine/audio/StreamRing.h"
 #include "engine/display/KDisplay.h"
 #include "engine/platform/audio/SoundTestDevice.h"
 
@@ -13,7 +14,7 @@ namespace soundtest = platform::soundtest;
 
 namespace {
 
-// At most a quarter of a stereo stream half, so that one piece crosses at most one mark.
+// At most a quarter of a stereo stream part, so that one piece crosses at most one mark.
 constexpr int kPieceFrames = 1024;
 constexpr auto kRefillPatience = std::chrono::seconds(2);
 
@@ -55,7 +56,7 @@ void SoundRecorder::frame() {
         const auto before = musicPosition();
         soundtest::mix(piece, count);
         const auto after = musicPosition();
-        if (before && after && *before / KSample::kHalfBytes != *after / KSample::kHalfBytes) {
+        if (before && after && StreamRing::partAt(*before) != StreamRing::partAt(*after)) {
             awaitWriteAfter(writes);
         }
         out_.write(reinterpret_cast<const char*>(piece),

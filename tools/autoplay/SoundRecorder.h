@@ -1,7 +1,7 @@
 #pragma once
 // The game's sound as a player would hear it, written to a file as raw 16-bit stereo at
 // 44100 Hz. A headless run is not paced, so the sound is mixed on demand, one frame's worth
-// after each frame; the music's stream thread gets to refill each half before the mix goes
+// after each frame; the music's stream thread gets to refill each part before the mix goes
 // past it, so the music in the file is exact.
 #include <cstdint>
 #include <fstream>

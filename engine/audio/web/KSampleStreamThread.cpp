@@ -1,6 +1,6 @@
 // Who refills the music stream in a browser tab, which has one thread: a timer of the page,
 // which runs whenever the game hands the tab back (at each frame's end) and refills the
-// halves the play position has crossed since.
+// parts the play position has left since.
 #include "engine/audio/KSample.h"
 #include "engine/platform/audio/SoundBuffer.h"
 #include "engine/platform/audio/SoundEvent.h"
@@ -49,6 +49,5 @@ void KSample::stopStreamThread() {
     stopRequested_ = true;
     emscripten_clear_interval(stream->second.timer);
     streamTimers().erase(stream);
-    partOneEvent_.reset();
-    partTwoEvent_.reset();
+    partStartEvent_.reset();
 }

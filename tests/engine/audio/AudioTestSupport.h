@@ -2,6 +2,7 @@
 // Shared by the audio tests: an on-demand sound device, fixtures and expected mixer output.
 #include "engine/audio/AudioState.h"
 #include "engine/audio/KSample.h"
+#include "engine/audio/StreamRing.h"
 #include "engine/platform/audio/SoundTestDevice.h"
 
 #include <chrono>
@@ -76,13 +77,15 @@ template <typename Condition> bool eventually(Condition condition) {
     return true;
 }
 
-// Plays one half of a stereo stream buffer and waits for the stream thread's answer to the
-// mark it crossed.
-inline std::vector<std::int16_t> playStreamHalf() {
-    constexpr int kHalfFrames = static_cast<int>(KSample::kHalfBytes / 4);
+// The frames of one part of a stereo stream buffer.
+constexpr int kStreamPartFrames = static_cast<int>(StreamRing::kPartBytes / 4);
+
+// Plays `parts` parts of a stereo stream buffer in one go, as a device would while the
+// stream thread cannot run, then waits for the thread to refill every part it left.
+inline std::vector<std::int16_t> playStreamParts(int parts = 1) {
     const auto writes = soundtest::writeCount();
-    auto out = mixFrames(kHalfFrames);
-    if (!eventually([&] { return soundtest::writeCount() > writes; })) out.clear();
+    auto out = mixFrames(kStreamPartFrames * parts);
+    if (!eventually([&] { return soundtest::writeCount() >= writes + parts; })) out.clear();
     return out;
 }
 

@@ -7,8 +7,9 @@
 
 namespace {
 
-// The fixtures are 8000 Hz stereo, so one half of the stream buffer is 4096 frames.
-constexpr int kHalfFrames = static_cast<int>(KSample::kHalfBytes / 4);
+// The fixtures are 8000 Hz stereo, so one part of the stream buffer is 4096 frames; "piece"
+// lasts about one part and a half, "short" less than one.
+constexpr int kRingParts = static_cast<int>(StreamRing::kPartCount);
 constexpr std::int32_t kMusicAtFull = -200; // volume 100 under master 100
 
 class KSampleStreamTest : public ::testing::Test {
@@ -25,13 +26,19 @@ protected:
     std::vector<std::string> boxes_;
 };
 
-// What the buffer halves should carry once the music is flowing: the piece from its start,
-// over and over, each end running straight into the next beginning.
-std::vector<std::int16_t> expectedHalves(const std::vector<std::int16_t>& piece, int halves) {
+std::vector<std::int16_t> pieceSamples(const char* name) {
+    return samplesOf(readBytes(fixture((std::string(name) + ".raw").c_str())));
+}
+
+// What `parts` parts of the buffer carry from the music's start: the piece over and over,
+// each end running straight into the next beginning, or once and then silence.
+std::vector<std::int16_t> expectedParts(const std::vector<std::int16_t>& piece, int parts,
+                                        bool looping = true) {
     std::vector<std::int16_t> out;
-    const std::size_t samples = static_cast<std::size_t>(kHalfFrames) * 2 * halves;
+    const std::size_t samples = static_cast<std::size_t>(kStreamPartFrames) * 2 * parts;
     for (std::size_t i = 0; i < samples; ++i) {
-        out.push_back(atVolume(piece[i % piece.size()], kMusicAtFull));
+        const bool heard = looping || i < piece.size();
+        out.push_back(heard ? atVolume(piece[i % piece.size()], kMusicAtFull) : 0);
     }
     return out;
 }
@@ -47,51 +54,55 @@ int longestSilence(const std::vector<std::int16_t>& samples) {
     return longest;
 }
 
-TEST_F(KSampleStreamTest, ALoopingPieceRunsOnFromItsStartWithoutAGap) {
-    // piece: about 1.5 halves, so each seam falls inside a half; short: less than one half,
-    // so that a half holds several seams.
-    for (const char* name : {"piece", "short"}) {
-        const auto piece = samplesOf(readBytes(fixture((std::string(name) + ".raw").c_str())));
+TEST_F(KSampleStreamTest, ALoopingPieceRunsOnFromItsFirstSampleWithoutAGap) {
+    // Each seam of "piece" falls inside a part, and a part holds several of "short". Played
+    // all but one part at a time, the device gets ahead of the thread as far as the ring
+    // allows: every refill comes that late, and still nothing is lost.
+    struct Case {
+        const char* name;
+        int partsAtOnce;
+    };
+    for (const Case c : {Case{"piece", 1}, Case{"short", 1}, Case{"piece", kRingParts - 1}}) {
+        const auto piece = pieceSamples(c.name);
         KSample music;
-        ASSERT_TRUE(music.openStream(fixture((std::string(name) + ".ogg").c_str()).c_str()));
+        ASSERT_TRUE(music.openStream(fixture((std::string(c.name) + ".ogg").c_str()).c_str()));
         music.setVolume(100);
         music.playStream(true);
         EXPECT_TRUE(music.isPlaying());
-        // The buffer starts silent; the two marks crossed meanwhile fill both halves.
-        EXPECT_EQ(playStreamHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
-        EXPECT_EQ(playStreamHalf(), std::vector<std::int16_t>(kHalfFrames * 2, 0));
         std::vector<std::int16_t> heard;
-        for (int h = 0; h < 5; ++h) {
-            const auto half = playStreamHalf();
-            heard.insert(heard.end(), half.begin(), half.end());
+        int parts = 0;
+        for (; parts < 3 * kRingParts; parts += c.partsAtOnce) {
+            const auto some = playStreamParts(c.partsAtOnce);
+            heard.insert(heard.end(), some.begin(), some.end());
         }
-        EXPECT_LE(longestSilence(heard), 1) << name;
-        EXPECT_TRUE(heard == expectedHalves(piece, 5)) << name;
+        EXPECT_LE(longestSilence(heard), 1) << c.name;
+        EXPECT_TRUE(heard == expectedParts(piece, parts)) << c.name << " " << c.partsAtOnce;
     }
     EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(KSampleStreamTest, PlayingAgainStartsFromTheBeginning) {
-    const auto piece = samplesOf(readBytes(fixture("piece.raw")));
+    const auto piece = pieceSamples("piece");
     KSample music;
     ASSERT_TRUE(music.openStream(fixture("piece.ogg").c_str()));
     music.setVolume(100);
     music.playStream(true);
-    for (int h = 0; h < 3; ++h) playStreamHalf();
+    playStreamParts(3);
     music.playStream(true);
     EXPECT_EQ(soundtest::buffers()[0].position, 0u);
-    playStreamHalf();
-    playStreamHalf();
-    EXPECT_TRUE(playStreamHalf() == expectedHalves(piece, 1));
+    EXPECT_TRUE(playStreamParts() == expectedParts(piece, 1));
 }
 
-TEST_F(KSampleStreamTest, AStreamThatDoesNotLoopStopsSilentAtItsEnd) {
+TEST_F(KSampleStreamTest, AStreamThatDoesNotLoopStopsOnceItsEndWasHeard) {
+    const auto piece = pieceSamples("piece");
     KSample music;
-    ASSERT_TRUE(music.openStream(fixture("short.ogg").c_str()));
+    ASSERT_TRUE(music.openStream(fixture("piece.ogg").c_str()));
+    music.setVolume(100);
     music.playStream(false);
-    playStreamHalf(); // the first refill already reaches the end of this short piece
+    // The piece ends in the second part; the stream stops once the position has left it.
+    EXPECT_TRUE(mixFrames(2 * kStreamPartFrames) == expectedParts(piece, 2, false));
     EXPECT_TRUE(eventually([&] { return !music.isPlaying(); }));
-    EXPECT_EQ(mixFrames(kHalfFrames), std::vector<std::int16_t>(kHalfFrames * 2, 0));
+    EXPECT_EQ(mixFrames(kStreamPartFrames), std::vector<std::int16_t>(kStreamPartFrames * 2, 0));
 }
 
 TEST_F(KSampleStreamTest, TheMusicMasterReachesAPlayingStreamAndTheEffectsMasterDoesNot) {
@@ -116,7 +127,7 @@ TEST_F(KSampleStreamTest, DestroyingAPlayingStreamEndsItsThreadFirst) {
         auto music = std::make_unique<KSample>();
         ASSERT_TRUE(music->openStream(fixture("short.ogg").c_str()));
         music->playStream(true);
-        if (round % 2 == 1) mixFrames(kHalfFrames + 1); // a refill may be under way
+        if (round % 2 == 1) mixFrames(kStreamPartFrames + 1); // a refill may be under way
         music.reset();
         EXPECT_TRUE(soundtest::buffers().empty());
     }

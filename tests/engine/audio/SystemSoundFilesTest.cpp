@@ -28,17 +28,13 @@ TEST(SystemSoundFilesTest, EffectAndStreamDecodeThemeSoundsAlike) {
             ASSERT_TRUE(effect.load(copy.c_str(), 100, false, 1)) << name;
             pieceSamples = soundtest::buffers()[0].size / 2;
             effect.play();
-            effectSound = mixFrames(2 * static_cast<int>(KSample::kHalfBytes / 4));
+            effectSound = mixFrames(2 * kStreamPartFrames);
         }
         KSample music;
         ASSERT_TRUE(music.openStream(copy.c_str())) << name;
         music.setVolume(100);
         music.playStream(true);
-        playStreamHalf();
-        playStreamHalf();
-        auto streamed = playStreamHalf();
-        const auto second = playStreamHalf();
-        streamed.insert(streamed.end(), second.begin(), second.end());
+        auto streamed = playStreamParts(2);
         streamed.resize(std::min(streamed.size(), pieceSamples));
         effectSound.resize(streamed.size());
         EXPECT_TRUE(streamed == effectSound) << name;

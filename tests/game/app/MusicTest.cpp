@@ -32,7 +32,7 @@ TEST_F(MusicTest, TheSamePieceTwicePlaysOnWithoutARestart) {
     KSample* first = sounds.currentMusic;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isPlaying());
-    EXPECT_FALSE(playStreamHalf().empty());
+    EXPECT_FALSE(playStreamParts().empty());
     const auto position = soundtest::buffers()[0].position;
     EXPECT_NE(position, 0u);
     playMusic(piece.c_str());
@@ -42,7 +42,7 @@ TEST_F(MusicTest, TheSamePieceTwicePlaysOnWithoutARestart) {
 
 TEST_F(MusicTest, AnotherPieceReplacesTheOldOneFromItsBeginning) {
     playMusic(fixture("piece.ogg").c_str());
-    EXPECT_FALSE(playStreamHalf().empty());
+    EXPECT_FALSE(playStreamParts().empty());
     const std::string other = fixture("short.ogg");
     playMusic(other.c_str());
     EXPECT_EQ(sounds.currentMusicPath, other);
