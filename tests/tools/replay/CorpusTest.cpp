@@ -16,6 +16,7 @@
 #include "game/level/WaveState.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
+#include "game/replay/StateHash.h"
 #include "game/ship/PlayerShip.h"
 #include "tests/support/TestDisplay.h"
 #include "tools/autoplay/HeadlessGame.h"
@@ -56,14 +57,44 @@ TEST(CorpusTest, APlantedChangeOfARuleMakesEveryReplayDepart) {
         std::string error;
         const auto replay = readReplayFile(path.string(), error);
         ASSERT_TRUE(replay) << error;
+        setProgramFolder(fs::path(ORUVEK_DATA_DIR).parent_path().c_str());
         std::ostringstream messages;
         HeadlessGame headless(messages);
-        setProgramFolder(fs::path(ORUVEK_DATA_DIR).parent_path().c_str());
+        ASSERT_EQ(replayMismatch(*replay), "");
         seams::setFrameHook([] { gameRandom(); });
         const PlaybackResult result = playReplay(*replay, Watching::verify);
         seams::setFrameHook(nullptr);
         EXPECT_FALSE(result.verified);
         EXPECT_GT(result.departedAt, 0u);
+    }
+}
+
+// The state after every frame of a corpus replay played headless, with a sound device or
+// without one.
+std::vector<std::uint64_t> frameHashes(const Replay& replay, bool sound) {
+    std::vector<std::uint64_t> hashes;
+    // The build's data folder, with its sounds and dive paths, before the game loads them.
+    setProgramFolder(fs::path(ORUVEK_DATA_DIR).parent_path().c_str());
+    std::ostringstream messages;
+    HeadlessGame headless(messages, sound);
+    seams::setFrameHook([&] { hashes.push_back(gameStateHash()); });
+    EXPECT_TRUE(playReplay(replay, Watching::verify).verified);
+    seams::setFrameHook(nullptr);
+    return hashes;
+}
+
+// Eggs wait for "oeuf.wav" to fall silent, the giant for its roar, the alert for its own end:
+// without a device the rules hear each sound for as long as with one.
+TEST(CorpusTest, AReplayReachesTheSameStateAtEveryFrameWithAndWithoutASoundDevice) {
+    for (const char* name :
+         {"autoplay-scene1-tiger.replay", "window-mouse-testkeys-capture-twin.replay"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto replay = readReplayFile((kCorpus / name).string(), error);
+        ASSERT_TRUE(replay) << error;
+        const auto withDevice = frameHashes(*replay, true);
+        EXPECT_EQ(withDevice.size(), replay->frames);
+        EXPECT_EQ(frameHashes(*replay, false), withDevice);
     }
 }
 
