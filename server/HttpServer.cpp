@@ -11,7 +11,7 @@ namespace {
 constexpr int kThreads = 16;
 constexpr int kTimeoutSeconds = 5;
 // Room past the replay for a request's other bytes.
-constexpr std::size_t kMaxBody = kMaxReplayBytes + 1024;
+constexpr std::size_t kMaxBody = kMaxUploadBytes + 1024;
 
 void reply(const ApiResponse& answer, httplib::Response& res) {
     res.status = answer.status;

@@ -4,12 +4,18 @@
 
 std::optional<ReplayClaim> readReplayClaim(std::span<const std::uint8_t> bytes,
                                            std::string& error) {
-    if (bytes.size() > kMaxReplayBytes) {
+    if (bytes.size() > kMaxUploadBytes) {
         error = "larger than any replay";
         return std::nullopt;
     }
     const auto header = decodeReplayHeader(bytes, error);
     if (!header) return std::nullopt;
+    // Played by the verifier only under the same rules; the content it checks itself.
+    if (header->rulesVersion != kRulesVersion) {
+        error = "made with rules " + std::to_string(header->rulesVersion) +
+                ", this server plays rules " + std::to_string(kRulesVersion);
+        return std::nullopt;
+    }
     ReplayClaim claim;
     claim.board.scene = header->scene;
     claim.board.difficulty = header->difficulty;

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-// An hour of play is about 80 kB; four times the longest game anyone plays is still far
-// below this.
-inline constexpr std::size_t kMaxReplayBytes = 1 << 20;
+// An hour of play is about 80 kB: this holds a dozen hours.
+inline constexpr std::size_t kMaxUploadBytes = 1 << 20;
 
 // What the header claims, or nullopt with `error` saying why the replay is refused.
-std::optional<ReplayClaim> readReplayClaim(std::span<const std::uint8_t> bytes, std::string& error);
+std::optional<ReplayClaim> readReplayClaim(std::span<const std::uint8_t> bytes,
+                                           std::string& error);

@@ -142,7 +142,7 @@ ApiResponse ScoreService::submit(const ApiRequest& request) {
     if (player.empty()) return jsonError(400, error);
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(request.body.data()),
                           request.body.size());
-    if (bytes.size() > kMaxReplayBytes) return jsonError(413, "larger than any replay");
+    if (bytes.size() > kMaxUploadBytes) return jsonError(413, "larger than any replay");
     const auto claim = readReplayClaim(bytes, error);
     if (!claim) return jsonError(422, "the replay is refused: " + error);
     if (!rateLimit_.allow(request.address, now())) {

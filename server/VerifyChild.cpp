@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kMaxOutput = 64 * 1024;
 // Files it may hold open at once: its data folder is read one file at a time.
 constexpr rlim_t kMaxOpenFiles = 64;
+// The verifier's exit code for a game the test keys changed.
+constexpr int kVerifiedWithTestKeys = 3;
 // The exit code when the program could not be run at all.
 constexpr int kNotStarted = 127;
 // The longest reason kept.
@@ -115,14 +117,15 @@ Outcome readFindings(const std::string& out, int exitCode) {
             outcome.score = static_cast<std::int32_t>(score);
             outcome.frames = static_cast<std::uint32_t>(frames);
             scored = true;
-        } else if (line == "verified") {
+        } else if (line == "verified" || line == "verified, with the test keys") {
             verified = true;
         } else if (std::sscanf(line.c_str(), "departed at frame %lld", &at) == 1) {
             outcome.departedAt = static_cast<std::uint32_t>(at);
             departed = true;
         }
     }
-    if (scored && verified && exitCode == 0) {
+    // Test keys or none, the game is what it says: the header's mark keeps it off the boards.
+    if (scored && verified && (exitCode == 0 || exitCode == kVerifiedWithTestKeys)) {
         outcome.state = SubmissionState::verified;
     } else if (scored && departed && exitCode == 1) {
         outcome.state = SubmissionState::departed;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct AppState {
     Preferences preferences = defaultPreferences();
@@ -30,6 +31,9 @@ struct AppState {
     std::unique_ptr<KBitmapFont> gameFont;
     // Display mode asked for by the last F press in the main menu.
     bool fullScreenToggle = false;
+    // Set for the next game started: it is this week's challenge of that seed
+    // (game/scores/WeeklyChallenge.h).
+    std::optional<std::uint32_t> challengeSeed;
 };
 
 extern AppState theApp;

@@ -40,5 +40,6 @@ void startGame() {
     if (chooseDifficulty()) return;
     if (theDisplay->isQuitRequested()) return;
     loadKamikazePaths(levelState.kamikaze);
-    keepReplay(recordGame([] { playGame(theApp.preferences.difficulty); }));
+    keepReplay(recordGame([] { playGame(theApp.preferences.difficulty); }, theApp.challengeSeed));
+    theApp.challengeSeed.reset();
 }

@@ -71,6 +71,27 @@ const char* readButtons(std::string_view value, std::uint32_t& out) {
     return nullptr;
 }
 
+const char* readScoreServer(std::string_view value, PlayerSettings& settings) {
+    if (!value.empty() && !value.starts_with("http://") && !value.starts_with("https://")) {
+        return "is not a server's address (http://host:port)";
+    }
+    if (value.size() > 200 || value.find_first_of(" \t") != std::string_view::npos) {
+        return "is not a server's address (http://host:port)";
+    }
+    settings.scoreServer = value;
+    return nullptr;
+}
+
+// The server checks the name again; here only what can never be one.
+const char* readPlayerName(std::string_view value, PlayerSettings& settings) {
+    if (value.size() > 32) return "is longer than 32 bytes";
+    for (const char c : value) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "holds a control character";
+    }
+    settings.playerName = value;
+    return nullptr;
+}
+
 constexpr Entry kEntries[] = {
     {"display", "fullscreen", "mode",
      "Full screen: mode (the screen changes to 800 x 600 where it can) or desktop (the\n"
@@ -116,6 +137,12 @@ constexpr Entry kEntries[] = {
      [](std::string_view value, PlayerSettings& s) {
          return readButtons(value, s.padShieldButtons);
      }},
+    {"scores", "server", "",
+     "The score server your replays are sent to, http://host:port;\n"
+     "# empty: none, and nothing is sent.",
+     readScoreServer},
+    {"scores", "name", "", "The name your replays are sent under, at most 32 bytes.",
+     readPlayerName},
 };
 
 // Written whole under another name first, so that a game starting meanwhile never reads half.

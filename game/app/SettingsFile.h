@@ -31,6 +31,10 @@ struct PlayerSettings {
     std::array<KeyChoice, kPlayActionCount> keys;
     std::uint32_t padFireButtons = 0; // button bits, button 1 is bit 0
     std::uint32_t padShieldButtons = 0;
+    // The score server replays are sent to ("http://host:port"); empty: none, nothing is sent.
+    std::string scoreServer;
+    // The name they are sent under.
+    std::string playerName;
 };
 
 PlayerSettings defaultPlayerSettings();

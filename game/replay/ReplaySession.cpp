@@ -13,6 +13,7 @@
 #include "game/level/LevelState.h"
 #include "game/level/WaveRuntime.h"
 #include "game/level/WaveState.h"
+#include "game/replay/Challenge.h"
 #include "game/replay/ContentIdentity.h"
 #include "game/replay/StateHash.h"
 #include "game/ship/PlayerShip.h"
@@ -37,7 +38,10 @@ public:
     explicit Recorder(Replay& replay) : replay_(replay) {}
 
     std::uint32_t seed() override {
-        const std::uint32_t seed = getMilliseconds();
+        const auto index = static_cast<std::uint32_t>(replay_.seeds.size());
+        const std::uint32_t seed = replay_.challenge
+                                       ? challengeLevelSeed(replay_.challengeSeed, index)
+                                       : getMilliseconds();
         replay_.seeds.push_back(seed);
         return seed;
     }
@@ -245,8 +249,10 @@ void noteGameEnd() {
     if (session) session->gameEnded();
 }
 
-Replay recordGame(void (*play)()) {
+Replay recordGame(void (*play)(), std::optional<std::uint32_t> challengeSeed) {
     Replay replay;
+    replay.challenge = challengeSeed.has_value();
+    replay.challengeSeed = challengeSeed.value_or(0);
     const Preferences& p = theApp.preferences;
     replay.programVersion = programVersionText();
     replay.scene = static_cast<std::uint8_t>(p.scene);

@@ -18,8 +18,10 @@ void noteTestKeys();
 void noteGameEnd();
 
 // Records the game that `play` runs (a call of playGame, with whatever set-up the caller
-// needs) from its first frame to its end, with the current preferences as its header.
-Replay recordGame(void (*play)());
+// needs) from its first frame to its end, with the current preferences as its header. A game
+// started as a weekly challenge takes every level's seed from `challengeSeed`
+// (challengeLevelSeed), and its replay says so.
+Replay recordGame(void (*play)(), std::optional<std::uint32_t> challengeSeed = std::nullopt);
 
 enum class Watching {
     verify, // headless, as fast as it goes

@@ -37,13 +37,41 @@ std::vector<std::uint8_t> demoReplay(int scene) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::vector<std::uint8_t> forgedScore(int scene) {
-    const auto bytes = demoReplay(scene);
+namespace {
+
+// The replay changed by `change` and written again with a good checksum.
+template <typename Change>
+std::vector<std::uint8_t> rewritten(const std::vector<std::uint8_t>& bytes, Change change) {
     std::string error;
     auto replay = decodeReplay(bytes, error);
-    if (!replay) throw std::runtime_error("the demo does not read: " + error);
-    replay->finalScore += 1000;
+    if (!replay) throw std::runtime_error("the replay does not read: " + error);
+    change(*replay);
     return encodeReplay(*replay);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> forgedScore(int scene) {
+    return rewritten(demoReplay(scene), [](Replay& r) { r.finalScore += 1000; });
+}
+
+std::vector<std::uint8_t> withTestKeys(int scene) {
+    return rewritten(demoReplay(scene), [](Replay& r) { r.testKeys = true; });
+}
+
+std::vector<std::uint8_t> otherChallengeSeed(const std::vector<std::uint8_t>& replay) {
+    return rewritten(replay, [](Replay& r) { r.challengeSeed += 1; });
+}
+
+std::vector<std::uint8_t> challengeGame(std::uint32_t seed, const fs::path& folder) {
+    const fs::path file = folder / ("challenge-" + std::to_string(seed) + ".replay");
+    {
+        ChildProgram pilot({ORUVEK_AUTOPLAY, "--levels", "1", "--challenge", std::to_string(seed),
+                            "--record", file.string()});
+        pilot.stop(0);
+    }
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::string asText(const std::vector<std::uint8_t>& bytes) {

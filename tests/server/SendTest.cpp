@@ -1,6 +1,9 @@
 // Sending from a terminal and from the game's side: `oru-vek-replay send` waits for the
 // verdict and says it; the client names every fault (no server, not a score server, a
 // refusal) in words, and the week's seed is the server's.
+#include "game/app/AppState.h"
+#include "game/scores/ReplaySend.h"
+#include "game/scores/WeeklyChallenge.h"
 #include "server/client/ScoreClient.h"
 #include "tests/server/ScoreFixtures.h"
 
@@ -71,6 +74,43 @@ TEST_F(SendTest, TheWeeksSeedIsTheServers) {
     ASSERT_TRUE(seed) << error;
     EXPECT_EQ(weeklyChallengeSeed(url(), error), seed);
     EXPECT_FALSE(weeklyChallengeSeed("http://127.0.0.1:1", error));
+
+    theApp.player.scoreServer = url();
+    EXPECT_TRUE(fetchWeeklyChallenge(error)) << error;
+    EXPECT_EQ(theApp.challengeSeed, seed);
+    theApp.player.scoreServer.clear();
+    EXPECT_FALSE(fetchWeeklyChallenge(error));
+    EXPECT_EQ(error, "the settings name no score server");
+    EXPECT_FALSE(theApp.challengeSeed);
+}
+
+TEST_F(SendTest, TheGamesSendFollowsItsReplayToTheVerdict) {
+    theApp.player.scoreServer.clear();
+    EXPECT_FALSE(sendingOffered());
+    theApp.player.scoreServer = url();
+    theApp.player.playerName = "ann";
+    EXPECT_TRUE(sendingOffered());
+    const std::string good = (store_.path() / "good.replay").string();
+    writeFile(good, asText(demoReplay(1)));
+    const std::string bad = (store_.path() / "bad.replay").string();
+    writeFile(bad, "not a replay");
+    const struct {
+        std::string file;
+        std::string state;
+    } cases[] = {
+        {good, "verified, score 200"},
+        {bad, "Not sent: not an Oru-Vek replay"},
+    };
+    for (const auto& c : cases) {
+        ReplaySend send;
+        send.start(c.file);
+        EXPECT_FALSE(send.state().empty());
+        for (int i = 0; i < 600 && send.busy(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(send.state(), c.state);
+    }
+    theApp.player = PlayerSettings{};
 }
 
 } // namespace

@@ -87,6 +87,30 @@ TEST_P(ServerTest, AVerifiedGameReachesItsBoardAndAForgedOneDeparts) {
     EXPECT_EQ(get(server->port(), "/replays/1.replay"), demo_);
 }
 
+TEST_P(ServerTest, TheChallengeBoardTakesOnlyThisWeeksGamesAndFollowingSeeds) {
+    const auto server = startServer(verifierOptions());
+    const std::string week = get(server->port(), "/api/challenge");
+    const auto seed =
+        static_cast<std::uint32_t>(std::stoul(week.substr(week.find("\"seed\":") + 7)));
+    const auto thisWeek = challengeGame(seed, store_.path());
+    EXPECT_EQ(send(server->port(), "ann", asText(thisWeek)).substr(0, 4), "202 ");
+    EXPECT_EQ(
+        send(server->port(), "bob", asText(challengeGame(seed + 7, store_.path()))).substr(0, 4),
+        "202 ");
+    EXPECT_EQ(send(server->port(), "cid", asText(otherChallengeSeed(thisWeek))).substr(0, 4),
+              "202 ");
+    EXPECT_NE(waitFor(server->port(), 1, "\"verified\"").find("\"verified\""), std::string::npos);
+    EXPECT_NE(waitFor(server->port(), 2, "\"verified\"").find("\"verified\""), std::string::npos);
+    EXPECT_NE(waitFor(server->port(), 3, "\"refused\"")
+                  .find("its level seeds do not follow its challenge seed"),
+              std::string::npos);
+    const std::string challenge = get(server->port(), "/api/challenge/1/eagle/normal");
+    EXPECT_NE(challenge.find("\"ann\""), std::string::npos) << challenge;
+    EXPECT_EQ(challenge.find("\"bob\""), std::string::npos) << challenge;
+    const std::string board = get(server->port(), "/api/boards/1/eagle/normal");
+    EXPECT_NE(board.find("\"places\":[]"), std::string::npos) << board;
+}
+
 TEST_P(ServerTest, AReplayWhoseVerifierIsKilledIsVerifiedOnceLater) {
     const auto server = startServer({"--verifiers", "0"});
     ASSERT_EQ(send(server->port(), "ann", demo_).substr(0, 4), "202 ");

@@ -142,6 +142,16 @@ TEST_F(ServiceTest, VerifiedGamesReachTheirBoardAndPageWithNamesAsText) {
     EXPECT_EQ(download.contentType, "application/octet-stream");
 }
 
+TEST_F(ServiceTest, AGameWithTheTestKeysIsVerifiedButOnNoBoard) {
+    post("ann", asText(withTestKeys(1)));
+    verifyAll();
+    EXPECT_NE(get("/api/submissions/1").body.find(R"("state":"verified","board":"1/eagle/normal")"),
+              std::string::npos);
+    EXPECT_NE(get("/api/submissions/1").body.find(R"("on_board":"no")"), std::string::npos);
+    EXPECT_NE(get("/api/boards/1/eagle/normal").body.find(R"("places":[])"), std::string::npos);
+    EXPECT_NE(get("/submissions/1").body.find("verified (not for the boards)"), std::string::npos);
+}
+
 TEST_F(ServiceTest, TheChallengeNamesOneSeedAWeekAndItsBoardTakesOnlyItsGames) {
     const ApiResponse first = get("/api/challenge");
     EXPECT_EQ(first.body, get("/api/challenge").body);

@@ -63,6 +63,14 @@ TEST_F(VerifyChildTest, TheVerifierFindsEachGameVerifiedDepartedOrRefused) {
     EXPECT_TRUE(fs::is_empty(run_)) << "the verifier left files in its folder";
 }
 
+TEST_F(VerifyChildTest, AGameTheTestKeysChangedIsVerified) {
+    const Outcome outcome =
+        verify("", script("echo 'score 5 after 10 frames (10 frames a second)'\n"
+                          "echo 'verified, with the test keys'\nexit 3"));
+    EXPECT_EQ(outcome.state, SubmissionState::verified) << outcome.reason;
+    EXPECT_EQ(outcome.score, 5);
+}
+
 TEST_F(VerifyChildTest, AChildPastItsLimitsIsStoppedAndTheReplayRefused) {
     limits_.cpuSeconds = 1;
     limits_.wallSeconds = 3;

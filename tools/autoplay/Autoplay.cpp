@@ -78,7 +78,7 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
     auto play = [] { playGame(theApp.preferences.difficulty); };
     if (options.record.empty()) {
         play();
-    } else if (!writeReplayFile(options.record, recordGame(play))) {
+    } else if (!writeReplayFile(options.record, recordGame(play, options.challenge))) {
         progress << "oru-vek-autoplay: cannot write " << options.record << "\n";
     }
     const bool reachedEnding = game.gameComplete && !theDisplay->isQuitRequested();

@@ -4,6 +4,7 @@
 #include "game/replay/ReplayStory.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct AutoplayOptions {
     enum class Mute { none, music, effects } mute = Mute::none;
     // Where to write the run as a replay; empty writes none.
     std::string record;
+    // Record the run as the weekly challenge of this seed.
+    std::optional<std::uint32_t> challenge;
 };
 
 struct AutoplayResult {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: oru-vek-autoplay [--scene S] [--difficulty D] [--skill K] [--seed N]\n"
     "                        [--levels L] [--max-frames F] [--sound FILE]\n"
-    "                        [--mute music|effects] [--record FILE]\n"
+    "                        [--mute music|effects] [--record FILE] [--challenge SEED]\n"
     "Plays a level list of the data folder beside the program with a pilot, without a\n"
     "window, and prints a line per level (frames, energy lost, lives lost, kills, score)\n"
     "and then \"finished\" or \"not finished\".\n"
@@ -24,6 +24,8 @@ constexpr const char* kUsage =
     "                   the default volumes, mixed in step with the frames\n"
     "  --mute M         leave the music or the effects out of that sound\n"
     "  --record FILE    write the run as a replay to FILE\n"
+    "  --challenge SEED record it as the weekly challenge of SEED: every level's seed\n"
+    "                   follows from it\n"
     "Exit code: 0 finished, 1 not finished (or the sound file not written), 2 a usage\n"
     "error.\n";
 
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--record") {
             ok = hasValue && argv[i + 1][0] != '\0';
             if (ok) options.record = argv[++i];
+        } else if (arg == "--challenge") {
+            ok = number(0, 4294967295L);
+            options.challenge = static_cast<std::uint32_t>(value);
         } else if (arg == "--max-frames") {
             ok = number(1, 1000000000L);
             options.maxFrames = value;

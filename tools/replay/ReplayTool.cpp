@@ -1,6 +1,7 @@
 #include "tools/replay/ReplayTool.h"
 
 #include "game/app/LevelLists.h"
+#include "game/replay/Challenge.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/ReplayStory.h"
@@ -138,6 +139,11 @@ int runReplayTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (command == "info") {
         printInfo(*replay, out);
         return 0;
+    }
+    // Chosen seeds can give easier games: a challenge's are the week's for every player.
+    if (replay->challenge && !followsChallenge(replay->seeds, replay->challengeSeed)) {
+        err << "oru-vek-replay: " << path << ": its level seeds do not follow its challenge seed\n";
+        return 2;
     }
     PlaybackResult result;
     const auto start = std::chrono::steady_clock::now();

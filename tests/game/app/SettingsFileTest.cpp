@@ -102,6 +102,22 @@ TEST_F(SettingsFileTest, ChosenValuesAreRead) {
     EXPECT_EQ(s.padShieldButtons, (1u << 3) | (1u << 8));
 }
 
+TEST_F(SettingsFileTest, TheScoreServerAndTheNameAreReadAndABadOneIsNot) {
+    write("[scores]\nserver=http://scores.example:8035\nname=Zo\xc3\xab <3\n");
+    std::string report;
+    PlayerSettings s = load(report);
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(s.scoreServer, "http://scores.example:8035");
+    EXPECT_EQ(s.playerName, "Zo\xc3\xab <3");
+    write("[scores]\nserver=scores.example\nname=" + std::string(33, 'n') + "\n");
+    s = load(report);
+    EXPECT_EQ(s.scoreServer, "");
+    EXPECT_EQ(s.playerName, "");
+    EXPECT_NE(report.find("server=scores.example is not a server's address"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find(" is longer than 32 bytes"), std::string::npos) << report;
+}
+
 TEST_F(SettingsFileTest, ABadLineIsReportedOnceAndKeepsItsDefaultAlone) {
     struct Case {
         const char* line;

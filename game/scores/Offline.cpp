@@ -1,0 +1,19 @@
+// A build without the score server's client (ORUVEK_SCORES off) offers no "Send" and no
+// weekly challenge.
+#include "game/scores/ReplaySend.h"
+#include "game/scores/WeeklyChallenge.h"
+
+bool sendingOffered() {
+    return false;
+}
+
+ReplaySend::~ReplaySend() = default;
+
+void ReplaySend::start(const std::string&) {
+    setState("Not sent: this build sends no replays");
+}
+
+bool fetchWeeklyChallenge(std::string& error) {
+    error = "this build has no score client";
+    return false;
+}
