@@ -131,16 +131,18 @@ int watchReplay(const char* path, const ProgramOptions& options) {
     findExecutableFolder();
     std::string error;
     const auto replay = readReplayFile(path, error);
+    // A file that cannot be read is told on the terminal at once, with a display or without.
+    if (!replay) std::fprintf(stderr, "oru-vek: %s: %s\n", path, error.c_str());
     theApp.player = loadSettingsFile(settingsFilePath(), stderr);
     // No start-up dialog: the choices it saved, as with --play.
     ProgramOptions watching = options;
     watching.play = true;
-    if (!chooseStart(watching)) return 0;
+    if (!chooseStart(watching)) return replay ? 0 : 2;
     bringUp(watching);
     if (replay) error = replayMismatch(*replay);
     if (!error.empty()) {
         const std::string text = std::string(path) + ": " + error;
-        std::fprintf(stderr, "oru-vek: %s\n", text.c_str());
+        if (replay) std::fprintf(stderr, "oru-vek: %s\n", text.c_str());
         showMessageBox("This replay cannot be played", text.c_str());
         releaseResources();
         return 2;

@@ -1,10 +1,20 @@
-// Replay files: every field of format 2 back as written, each kind of damage with its reason.
+// Replay files: every field of format 2 back as written, each kind of damage with its reason,
+// and files no replay reader should take in (folders, pipes, devices, huge files, bombs, forged
+// text) refused by the tool with its reason before they cost time or memory.
 #include "game/replay/ReplayFile.h"
 
+#include "tools/replay/ReplayTool.h"
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <sstream>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -102,6 +112,92 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
         EXPECT_FALSE(decodeReplayHeader(encodeReplay(outOfRange), error));
         EXPECT_EQ(error, "fields out of range");
     }
+}
+
+// The bytes of a replay whose input is `packed`, said to decode to `codedLength` bytes.
+std::vector<std::uint8_t> withInput(const Replay& replay, std::span<const std::uint8_t> packed,
+                                    std::uint32_t codedLength) {
+    std::vector<std::uint8_t> bytes = encodeReplay(replay);
+    // The input's two lengths, its zlib bytes and the checksum end the file.
+    std::size_t packedSize = 0;
+    auto number = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= std::uint32_t{bytes[at + i]} << (8 * i);
+        return v;
+    };
+    while (number(bytes.size() - 8 - packedSize) != packedSize) ++packedSize;
+    bytes.resize(bytes.size() - 12 - packedSize);
+    auto add = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    add(codedLength);
+    add(static_cast<std::uint32_t>(packed.size()));
+    bytes.insert(bytes.end(), packed.begin(), packed.end());
+    add(static_cast<std::uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size()))));
+    return bytes;
+}
+
+std::vector<std::uint8_t> packedZeros(std::size_t count) {
+    const std::vector<std::uint8_t> zeros(count);
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(count)));
+    uLongf size = static_cast<uLongf>(packed.size());
+    compress2(packed.data(), &size, zeros.data(), static_cast<uLong>(count), 9);
+    packed.resize(size);
+    return packed;
+}
+
+TEST(BadReplayFileTest, EachIsRefusedByTheToolWithItsReason) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bad-replays-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "folder.replay");
+    ASSERT_EQ(mkfifo((dir / "pipe.replay").c_str(), 0600), 0);
+    std::ofstream(dir / "sparse.replay").close();
+    std::filesystem::resize_file(dir / "sparse.replay", 3ull << 30);
+    auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return (dir / name).string();
+    };
+    Replay replay;
+    replay.programVersion = "0.1\r\nverified\n\x1b[1A";
+    Replay huge = replay;
+    huge.frames = 500'000'000;
+    const std::vector<std::uint8_t> zeros = packedZeros(1 << 20);
+    struct Case {
+        std::string file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {(dir / "folder.replay").string(), "a folder, not a replay"},
+        {(dir / "pipe.replay").string(), "not a regular file (a pipe, a device or a socket)"},
+        {"/dev/zero", "not a regular file (a pipe, a device or a socket)"},
+        {(dir / "sparse.replay").string(),
+         "larger than any replay (3221225472 bytes; the limit is 16 MiB)"},
+        {write("huge.replay", encodeReplay(huge)), "fields out of range"},
+        {write("bomb.replay", withInput(replay, zeros, 1u << 30)), "input out of range"},
+        {write("zeros.replay", withInput(replay, zeros, 1u << 20)), "input out of range"},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"info", "verify"}) {
+            std::ostringstream out, err;
+            std::string path = c.file;
+            char* argv[] = {const_cast<char*>("oru-vek-replay"), const_cast<char*>(command),
+                            path.data()};
+            EXPECT_EQ(runReplayTool(3, argv, out, err), 2) << c.file << " " << command;
+            EXPECT_EQ(err.str(), "oru-vek-replay: " + c.file + ": " + c.reason + "\n");
+        }
+    }
+
+    // Text from the file is shown, never let loose on the terminal.
+    std::ostringstream out, err;
+    std::string forged = write("forged.replay", encodeReplay(replay));
+    char* argv[] = {const_cast<char*>("oru-vek-replay"), const_cast<char*>("info"), forged.data()};
+    EXPECT_EQ(runReplayTool(3, argv, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("program version: 0.1??verified??[1A (never checked)\n"),
+              std::string::npos)
+        << out.str();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
