@@ -36,8 +36,36 @@ function saveUserFiles() {
     });
 }
 
+// Every change under the home folder (a write, a rename, a removal) is copied into the
+// browser's storage as soon as the game next hands the tab back.
+let copyScheduled = false;
+function noteChange(path) {
+    if (!path.startsWith(userHome + "/") || copyScheduled) return;
+    copyScheduled = true;
+    setTimeout(() => {
+        copyScheduled = false;
+        saveUserFiles();
+    }, 0);
+}
+
 function mountUserFiles() {
     FS.mount(IDBFS, {}, userHome);
+    const write = FS.write;
+    FS.write = (stream, ...rest) => {
+        const written = write(stream, ...rest);
+        noteChange(stream.path || "");
+        return written;
+    };
+    const rename = FS.rename;
+    FS.rename = (from, to) => {
+        rename(from, to);
+        noteChange(to);
+    };
+    const unlink = FS.unlink;
+    FS.unlink = (path) => {
+        unlink(path);
+        noteChange(path);
+    };
     Module.addRunDependency("user-files");
     FS.syncfs(true, (error) => {
         if (error) console.error("Oru-Vek: the saved files could not be read", error);
@@ -67,7 +95,6 @@ function play() {
 var Module = {
     canvas: canvas,
     preRun: [mountUserFiles],
-    saveUserFiles: saveUserFiles,
     onRuntimeInitialized() {
         // The program folder is the page's own, unpacked again at each load: the game keeps
         // its files in the user folder instead.

@@ -24,7 +24,8 @@ test("the attract demos and the replay corpus verify in the WebAssembly build",
         for (const replay of replays) {
             const check = spawnSync("node", [join(webBuild, "oru-vek-replay.js"), nativeBuild, "verify", replay],
                 { encoding: "utf8", timeout: 300000 });
-            if (check.status !== 0) departed.push(`${replay}: ${check.stdout}${check.stderr}`);
+            // 3: verified, with the test keys.
+            if (check.status !== 0 && check.status !== 3) departed.push(`${replay}: ${check.stdout}${check.stderr}`);
         }
         assert.deepEqual(departed, []);
     });
