@@ -89,7 +89,26 @@ function play() {
     if (document.getElementById("fullscreen").checked) fullScreen();
     canvas.focus();
     showStatus("");
-    Module.callMain(["--play", "--window"]);
+    runGame(["--play", "--window"]);
+}
+
+// Runs the game's main, which hands the tab back at every frame, and learns of its end.
+function runGame(args) {
+    const words = ["oru-vek", ...args].map((word) => Module.allocateUTF8(word));
+    const argv = Module._malloc(4 * (words.length + 1));
+    words.forEach((word, i) => (Module.HEAP32[argv / 4 + i] = word));
+    Module.HEAP32[argv / 4 + words.length] = 0;
+    Module.ccall("main", "number", ["number", "number"], [words.length, argv], { async: true })
+        .then(gameEnded, (error) => {
+            console.error("Oru-Vek:", error);
+            gameEnded(1);
+        });
+}
+
+function gameEnded(status) {
+    saveUserFiles();
+    Module.exited = status;
+    showStatus("The game has ended. Reload the page to play again.");
 }
 
 var Module = {
@@ -102,11 +121,6 @@ var Module = {
         playButton.disabled = false;
         showStatus("Ready.");
         Module.ready = true;
-    },
-    onExit(status) {
-        saveUserFiles();
-        Module.exited = status;
-        showStatus("The game has ended. Reload the page to play again.");
     },
     setStatus(text) {
         if (text) showStatus(text);

@@ -1,6 +1,6 @@
 // The browser build in headless Chromium: the page served from 127.0.0.1, the menu and its
-// music, a game started with the keys, a replay recorded in the page and checked by the native checker,
-// and the user's files kept across a reload.
+// music, a game started with the keys, a replay recorded in the page and checked by the native
+// checker, the user's files kept across a reload, and the game's end.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -169,5 +169,19 @@ describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is n
         await page.waitForTimeout(1000);
         await openPage(page, server.url);
         assert.deepEqual(await listReplays(page), before);
+    });
+
+    test("ends with the menu's Quit, the page saying so", async () => {
+        await page.click("#play");
+        assert.ok((await waitForCanvas(page, white, 0.6, 60000)) >= 0.6);
+        await hold(page, "ArrowDown");
+        await page.waitForTimeout(300);
+        await hold(page, "ArrowDown");
+        await page.waitForTimeout(300);
+        await hold(page, "Enter");
+        await page.waitForFunction(() => Module.exited !== undefined, null, { timeout: 30000 });
+        assert.equal(await page.evaluate(() => Module.exited), 0);
+        assert.match(await page.textContent("#status"), /ended/);
+        assert.deepEqual(errors, []);
     });
 });
