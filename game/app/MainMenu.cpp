@@ -14,6 +14,12 @@
 
 namespace {
 
+// Below Quit, where the pointer chooses it from y 545 on.
+constexpr int kReplaysItem = 4;
+constexpr int kReplaysX = 356;
+constexpr int kReplaysY = 552;
+constexpr int kReplaysBottom = 570;
+
 struct MenuItemLabel {
     float x1, y1, x2, y2; // in the items picture
     int x, y;             // on the screen
@@ -68,8 +74,8 @@ void toggleFullScreen() {
 
 void stepItem(int direction) {
     theApp.menuItem += direction;
-    if (theApp.menuItem > 3) theApp.menuItem = 1;
-    if (theApp.menuItem < 1) theApp.menuItem = 3;
+    if (theApp.menuItem > kReplaysItem) theApp.menuItem = 1;
+    if (theApp.menuItem < 1) theApp.menuItem = kReplaysItem;
     sounds.gotBonus->play();
 }
 
@@ -80,6 +86,17 @@ void drawLogo(KGraphic& logo, float alpha) {
                 (600 - h) / 2 - 50, 0, 2 - alpha, alpha);
 }
 
+// The fourth item has no label in the items picture: it is set in the game font, dark as
+// the picture's labels are.
+void drawReplaysItem() {
+    KBitmapFont* font = theApp.gameFont.get();
+    if (!font) return;
+    const float alpha = theApp.menuItem == kReplaysItem ? 1 : kFadedAlpha;
+    KGraphic::setColor(0.12f, 0.12f, 0.14f, alpha);
+    font->drawText("Replays", kReplaysX, kReplaysY, 2);
+    KGraphic::setColor(1, 1, 1, 1);
+}
+
 void drawItemsAndLogos(MenuPictures& pictures) {
     for (int item = 1; item <= 3; ++item) {
         const MenuItemLabel& label = kItemLabels[item - 1];
@@ -87,6 +104,7 @@ void drawItemsAndLogos(MenuPictures& pictures) {
         pictures.items.blitEx(label.x1, label.y1, label.x2, label.y2, label.x, label.y, 0, 1,
                               alpha);
     }
+    drawReplaysItem();
     const int makerWidth = static_cast<int>(pictures.makerLogo.getWidth());
     const int makerHeight = static_cast<int>(pictures.makerLogo.getHeight());
     pictures.makerLogo.blitOpaque(0, 0, static_cast<float>(makerWidth),
@@ -104,7 +122,7 @@ bool isMenuConfirmHeld() {
     if (!KControls::isMouseDown()) return false;
     const int x = KControls::getMouseX();
     const int y = KControls::getMouseY();
-    return x > 332 && x < 460 && y > 455 && y < 550;
+    return x > 332 && x < 460 && y > 455 && y < kReplaysBottom;
 }
 
 // The item under the pointer, or 0.
@@ -113,6 +131,7 @@ int itemUnderPointer(int x, int y) {
     if (y > 457 && y < 484) return 1;
     if (y >= 484 && y < 513) return 2;
     if (y >= 513 && y < 545) return 3;
+    if (y >= 545 && y < kReplaysBottom) return kReplaysItem;
     return 0;
 }
 

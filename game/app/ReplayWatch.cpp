@@ -7,6 +7,7 @@
 #include "game/app/AppState.h"
 #include "game/app/WatchControls.h"
 #include "game/app/WatchStrip.h"
+#include "game/app/WatchingOverlay.h"
 #include "game/replay/ReplayArchive.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
@@ -210,6 +211,8 @@ PlaybackResult watchWithControls(const Replay& replay, std::uint64_t identity) {
     if (result.takenOver) {
         result.takenOver->sourceReplay = identity;
         keepReplay(*result.takenOver);
+    } else if (!result.stopped) {
+        showReplayEndCard(result.score); // played to its end: the score stays up until a key
     }
     return result;
 }

@@ -18,7 +18,8 @@ inline constexpr int kLoudestSpeed = 200;
 inline constexpr std::uint32_t kTenSeconds = 10000 / 14;
 
 // Watches the replay in the window until its end, the watcher's Escape or a quit, and gives
-// how its last playback went. When the watcher takes over (Enter, pad Y), the player's game
+// how its last playback went; one watched to its end leaves its score up until a key (the end
+// card). When the watcher takes over (Enter, pad Y), the player's game
 // is recorded and kept in the replays folder with `identity` (replayIdentity of the replay's
 // file) as its source. The sound bank, the game font and the dive paths must be loaded.
 PlaybackResult watchWithControls(const Replay& replay, std::uint64_t identity);

@@ -29,6 +29,7 @@ void runScreens() {
         }
         if (theApp.menuItem == 3) break;
         if (theApp.menuItem == 1) startGame();
+        if (theApp.menuItem == 4) runTheatre();
     }
     theApp.pointerPicture.reset();
 }

@@ -3,7 +3,8 @@
 
 // Runs the menu and what it leads to until the player quits or a quit is requested.
 void runScreens();
-// One visit of the main menu; leaves theApp.menuItem at the item chosen (1 Play or 3 Quit).
+// One visit of the main menu; leaves theApp.menuItem at the item chosen (1 Play, 3 Quit or 4
+// Replays).
 void runMainMenu();
 // The Play item: the difficulty screen, then a new game.
 void startGame();
@@ -11,3 +12,6 @@ void startGame();
 bool chooseDifficulty();
 // The options screen, until its back area is clicked.
 void runOptions();
+// The replay theatre: the saved replays, newest first, and the score tables; either watches
+// the one chosen.
+void runTheatre();

@@ -18,7 +18,6 @@
 #include "game/app/SettingsFile.h"
 #include "game/app/SoundBank.h"
 #include "game/app/StartupDialog.h"
-#include "game/app/WatchingOverlay.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 
@@ -151,9 +150,7 @@ int watchReplay(const char* path, const ProgramOptions& options) {
         std::make_unique<KBitmapFont>(makePath("data\\gfx\\trebuchet.tga"), kGameFontGlyphs);
     theApp.pointerPicture = std::make_unique<KGraphic>();
     theApp.pointerPicture->loadPicture(makePath("data\\gfx\\mouse.tga"), true, true);
-    const PlaybackResult result = watchWithControls(*replay, replayFileIdentity(path));
-    // Left with Escape, it is left; played to its end, the score stays up until a key.
-    if (!result.stopped && !result.takenOver) showReplayEndCard(result.score);
+    watchWithControls(*replay, replayFileIdentity(path));
     theApp.pointerPicture.reset();
     releaseResources();
     return 0;

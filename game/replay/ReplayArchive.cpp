@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 #include <tuple>
 #include <vector>
@@ -52,11 +53,15 @@ fs::path freeName(const fs::path& folder, const std::string& name) {
     return path;
 }
 
-bool playedPlainly(const ReplayHeader& h) {
-    return !h.testKeys && !h.takenOver && !h.practice;
+} // namespace
+
+std::string replaysFolder() {
+    return (fs::path(userFolder()) / "replays").string();
 }
 
-} // namespace
+bool countsAsBest(const ReplayHeader& h) {
+    return !h.testKeys && !h.takenOver && !h.practice;
+}
 
 std::string replayFileName(const Replay& replay) {
     const auto when = static_cast<std::time_t>(replay.recordedAt);
@@ -71,7 +76,7 @@ std::string replayFileName(const Replay& replay) {
 }
 
 std::string saveReplay(const Replay& replay, std::string& error) {
-    const fs::path folder = fs::path(userFolder()) / "replays";
+    const fs::path folder = replaysFolder();
     std::error_code made; // a folder that cannot be made fails the write
     fs::create_directories(folder, made);
     removeLeftDrafts(folder);
@@ -103,15 +108,25 @@ void pruneReplays(const std::string& folder, const std::string& justSaved) {
     std::sort(replays.begin(), replays.end(), [](const Kept& a, const Kept& b) {
         return std::tie(a.header.recordedAt, a.path) > std::tie(b.header.recordedAt, b.path);
     });
-    std::map<std::tuple<int, int, int>, const Kept*> best;
+    // Each list and skill's best, highest score first, the earlier game before a later one.
+    std::map<std::tuple<int, int, int>, std::vector<const Kept*>> best;
     for (const Kept& r : replays) {
-        if (!playedPlainly(r.header)) continue;
-        const Kept*& b = best[{r.header.scene, r.header.difficulty, r.header.skill}];
-        if (!b || r.header.finalScore > b->header.finalScore) b = &r;
+        if (countsAsBest(r.header))
+            best[{r.header.scene, r.header.difficulty, r.header.skill}].push_back(&r);
+    }
+    std::set<const Kept*> bestKept;
+    for (auto& [list, games] : best) {
+        std::stable_sort(games.begin(), games.end(), [](const Kept* a, const Kept* b) {
+            return std::tie(b->header.finalScore, a->header.recordedAt) <
+                   std::tie(a->header.finalScore, b->header.recordedAt);
+        });
+        const std::size_t kept = std::min<std::size_t>(games.size(), kBestKept);
+        bestKept.insert(games.begin(), games.begin() + static_cast<std::ptrdiff_t>(kept));
     }
     for (std::size_t i = kReplaysKept; i < replays.size(); ++i) {
         const Kept& r = replays[i];
-        const bool isBest = best[{r.header.scene, r.header.difficulty, r.header.skill}] == &r;
-        if (!isBest && !fs::equivalent(r.path, justSaved, error)) fs::remove(r.path, error);
+        if (!bestKept.contains(&r) && !fs::equivalent(r.path, justSaved, error)) {
+            fs::remove(r.path, error);
+        }
     }
 }

@@ -20,7 +20,7 @@ private:
     int menuStart_ = 0;
 };
 
-TEST_F(MainMenuTest, HoldingDownMovesOneItemPerPressAndWrapsFromQuitToPlay) {
+TEST_F(MainMenuTest, HoldingDownMovesOneItemPerPressAndWrapsFromReplaysToPlay) {
     std::vector<int> items;
     int clicks = 0;
     ScreenScript script([&](int frame, ScreenScript::Input& input) {
@@ -28,7 +28,8 @@ TEST_F(MainMenuTest, HoldingDownMovesOneItemPerPressAndWrapsFromQuitToPlay) {
         if (m == 0) return;
         items.push_back(theApp.menuItem);
         if (m < 40 && takePlayed(sounds.gotBonus)) ++clicks;
-        const bool downHeld = (m >= 12 && m < 17) || (m >= 20 && m < 25) || (m >= 28 && m < 31);
+        const bool downHeld = (m >= 12 && m < 17) || (m >= 20 && m < 25) || (m >= 28 && m < 31) ||
+                              (m >= 34 && m < 37);
         ScreenScript::hold(input, {});
         if (downHeld) ScreenScript::hold(input, {usb::kDown});
         if (m == 40) ScreenScript::hold(input, {usb::kReturn});
@@ -39,8 +40,8 @@ TEST_F(MainMenuTest, HoldingDownMovesOneItemPerPressAndWrapsFromQuitToPlay) {
     for (const int item : items) {
         if (changes.empty() || changes.back() != item) changes.push_back(item);
     }
-    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3, 1}));
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3, 4, 1}));
+    EXPECT_EQ(clicks, 4);
     EXPECT_EQ(theApp.menuItem, 1);
 }
 

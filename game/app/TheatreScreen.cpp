@@ -1,0 +1,270 @@
+#include "engine/audio/KSample.h"
+#include "engine/display/KDisplay.h"
+#include "engine/graphics/KGraphic.h"
+#include "engine/input/KControls.h"
+#include "engine/input/KeyNames.h"
+#include "engine/system/Paths.h"
+#include "game/app/AppState.h"
+#include "game/app/KeysLine.h"
+#include "game/app/Music.h"
+#include "game/app/ReplayWatch.h"
+#include "game/app/ScreenInput.h"
+#include "game/app/Screens.h"
+#include "game/app/SoundBank.h"
+#include "game/app/SoundState.h"
+#include "game/app/TheatreRows.h"
+#include "game/replay/ReplayArchive.h"
+#include "game/replay/ReplayFile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kTabsY = 40;
+constexpr int kHeadY = 74;
+constexpr int kFirstRowY = 92;
+constexpr int kRowHeight = 16;
+constexpr int kRowsShown = 27;
+constexpr int kNoticeY = 548;
+constexpr int kListCount = 2 * 3 * 3; // scenes, difficulties, skills
+
+enum class View { replays, scores };
+
+struct Tab {
+    View view;
+    const char* label;
+    int x;
+};
+constexpr std::array kTabs{Tab{View::replays, "REPLAYS", 40}, Tab{View::scores, "SCORES", 160}};
+
+struct Column {
+    int x;
+    std::string ReplayRowText::*text;
+};
+constexpr std::array kColumns{
+    Column{70, &ReplayRowText::date},    Column{200, &ReplayRowText::list},
+    Column{310, &ReplayRowText::skill},  Column{370, &ReplayRowText::score},
+    Column{440, &ReplayRowText::length}, Column{500, &ReplayRowText::end},
+    Column{570, &ReplayRowText::marks},
+};
+constexpr const char* kHeads[] = {"DATE", "LIST", "SKILL", "SCORE", "LENGTH", "END", "MARKS"};
+
+void text(const char* s, int x, int y, float r = 1, float g = 1, float b = 0.94f) {
+    KBitmapFont* font = theApp.gameFont.get();
+    if (!font) return;
+    KGraphic::setColor(r, g, b, 1);
+    font->drawText(s, x, y, 1);
+    KGraphic::setColor(1, 1, 1, 1);
+}
+
+int padHeld(std::uint32_t buttons) {
+    return gamepadEnabled() && KControls::isJoyButtonDown(0, buttons);
+}
+
+class Theatre {
+public:
+    Theatre() {
+        const Preferences& p = theApp.preferences;
+        list_ = ((p.scene - 1) * 3 + (p.difficulty - 1)) * 3 + (p.skill - 1);
+        list_ = std::clamp(list_, 0, kListCount - 1);
+        relist();
+    }
+
+    void run() {
+        while (!theDisplay->isQuitRequested()) {
+            if (!frame()) return;
+            theDisplay->flip(true);
+        }
+    }
+
+private:
+    int scene() const { return list_ / 9 + 1; }
+    int difficulty() const { return list_ / 3 % 3 + 1; }
+    int skill() const { return list_ % 3 + 1; }
+
+    void relist() {
+        const std::string kept = selected() ? selected()->path : std::string();
+        listed_ = listReplays(replaysFolder());
+        rows_.clear();
+        if (view_ == View::replays) {
+            for (const ListedReplay& r : listed_) rows_.push_back(&r);
+        } else {
+            rows_ = bestOf(listed_, scene(), difficulty(), skill(), kBestKept);
+        }
+        selected_ = 0;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (rows_[i]->path == kept) selected_ = static_cast<int>(i);
+        }
+        top_ = std::clamp(top_, 0, std::max(0, selected_));
+    }
+
+    const ListedReplay* selected() const {
+        return selected_ < static_cast<int>(rows_.size()) ? rows_[selected_] : nullptr;
+    }
+
+    void select(int row) {
+        if (rows_.empty()) return;
+        selected_ = std::clamp(row, 0, static_cast<int>(rows_.size()) - 1);
+        if (selected_ < top_) top_ = selected_;
+        if (selected_ >= top_ + kRowsShown) top_ = selected_ - kRowsShown + 1;
+    }
+
+    // False when the player leaves.
+    bool frame() {
+        const bool pad = gamepadEnabled();
+        if (up_.pressed(KControls::isKeyDown(keys::kUp) || (pad && KControls::isJoyUp(0)))) {
+            select(selected_ - 1);
+        }
+        if (down_.pressed(KControls::isKeyDown(keys::kDown) || (pad && KControls::isJoyDown(0)))) {
+            select(selected_ + 1);
+        }
+        const bool tab = KControls::isKeyDown(*keyIndexByName("Tab")) || padHeld(1u << 4 | 1u << 5);
+        if (tab_.pressed(tab)) switchView();
+        if (view_ == View::scores) {
+            const bool left = KControls::isKeyDown(keys::kLeft) || (pad && KControls::isJoyLeft(0));
+            const bool right =
+                KControls::isKeyDown(keys::kRight) || (pad && KControls::isJoyRight(0));
+            if (left_.pressed(left)) changeList(-1);
+            if (right_.pressed(right)) changeList(+1);
+        }
+        if (back_.pressed(isBackHeld())) return false;
+        const bool confirm = confirm_.pressed(isConfirmKeyHeld());
+        const bool click = click_.pressed(KControls::isMouseDown());
+        pointAt(KControls::getMouseX(), KControls::getMouseY(), click);
+        if (confirm) watchSelected();
+        draw();
+        return true;
+    }
+
+    void switchView() {
+        view_ = view_ == View::replays ? View::scores : View::replays;
+        sounds.gotBonus->play();
+        top_ = 0;
+        relist();
+    }
+
+    void changeList(int step) {
+        list_ = (list_ + step + kListCount) % kListCount;
+        sounds.gotBonus->play();
+        relist();
+    }
+
+    void pointAt(int x, int y, bool click) {
+        const bool moved = x != lastX_ || y != lastY_;
+        lastX_ = x;
+        lastY_ = y;
+        for (const Tab& t : kTabs) {
+            if (click && y >= kTabsY - 4 && y < kTabsY + 14 && x >= t.x && x < t.x + 100 &&
+                t.view != view_) {
+                switchView();
+            }
+        }
+        if (y < kFirstRowY || y >= kFirstRowY + kRowsShown * kRowHeight) return;
+        const int row = top_ + (y - kFirstRowY) / kRowHeight;
+        if (row >= static_cast<int>(rows_.size())) return;
+        if (moved || click) select(row);
+        if (click) watchSelected();
+    }
+
+    void watchSelected() {
+        const ListedReplay* r = selected();
+        if (!r) return;
+        notice_.clear();
+        if (!r->problem.empty()) {
+            notice_ = rowText(*r).problem;
+            return;
+        }
+        std::string error;
+        const auto replay = readReplayFile(r->path, error);
+        if (!replay) {
+            notice_ = "This replay cannot be played, " + error;
+        } else {
+            watchWithControls(*replay, replayFileIdentity(r->path));
+            silenceLoops();
+            playMusic(makePath("data\\audio\\intro.ogg"));
+        }
+        // What ended the watching is still held: it is no press here.
+        back_ = PressDetector(true);
+        confirm_ = PressDetector(true);
+        click_ = PressDetector(true);
+        relist();
+    }
+
+    void draw() {
+        KGraphic::setClearColor(0.04f, 0.06f, 0.12f, 1);
+        KGraphic::setView(0, 0, 0, 1, true);
+        KGraphic::setClearColor(0, 0, 0, 1);
+        for (const Tab& t : kTabs) {
+            const bool on = t.view == view_;
+            text(t.label, t.x, kTabsY, on ? 1 : 0.5f, on ? 0.85f : 0.5f, on ? 0.3f : 0.55f);
+        }
+        if (view_ == View::scores) {
+            const std::string name = "<  " + listName(scene(), difficulty(), skill()) + "  >";
+            text(name.c_str(), 300, kTabsY);
+        }
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            text(kHeads[c], kColumns[c].x, kHeadY, 0.55f, 0.6f, 0.7f);
+        }
+        if (rows_.empty()) {
+            text(view_ == View::replays ? "No replays yet: every game is kept here."
+                                        : "No scores for this list yet.",
+                 70, kFirstRowY);
+        }
+        for (int i = 0; i < kRowsShown && top_ + i < static_cast<int>(rows_.size()); ++i) {
+            drawRow(top_ + i, kFirstRowY + i * kRowHeight);
+        }
+        if (!notice_.empty()) text(notice_.c_str(), 70, kNoticeY, 1, 0.55f, 0.45f);
+        drawKeysLine(
+            view_ == View::replays
+                ? "Up/Down to choose, Return to watch, Tab for the scores, Escape to go back"
+                : "Up/Down to choose, Left/Right for the list, Return to watch, Tab for "
+                  "the replays, Escape to go back",
+            KeysLineGround::dark);
+        drawPointer();
+    }
+
+    void drawRow(int index, int y) {
+        const ReplayRowText row = rowText(*rows_[index]);
+        if (index == selected_) {
+            KGraphic::drawRect(30, static_cast<float>(y - 3), 770, static_cast<float>(y + 12), 0.2f,
+                               0.26f, 0.4f, 1);
+        }
+        if (view_ == View::scores) {
+            const std::string rank = std::to_string(index + 1) + ".";
+            text(rank.c_str(), 40, y);
+        }
+        if (!row.problem.empty()) {
+            text(row.date.c_str(), kColumns[0].x, y, 0.7f, 0.7f, 0.7f);
+            text(row.problem.c_str(), kColumns[1].x, y, 1, 0.45f, 0.4f);
+            return;
+        }
+        for (const Column& c : kColumns) text((row.*c.text).c_str(), c.x, y);
+    }
+
+    std::vector<ListedReplay> listed_;
+    std::vector<const ListedReplay*> rows_;
+    View view_ = View::replays;
+    int list_ = 0;
+    int selected_ = 0;
+    int top_ = 0;
+    std::string notice_;
+    int lastX_ = -1;
+    int lastY_ = -1;
+    RepeatingPress up_;
+    RepeatingPress down_;
+    PressDetector tab_;
+    PressDetector left_;
+    PressDetector right_;
+    // The menu's confirm may still be held as the theatre opens.
+    PressDetector back_{true};
+    PressDetector confirm_{true};
+    PressDetector click_{true};
+};
+
+} // namespace
+
+void runTheatre() {
+    Theatre theatre;
+    theatre.run();
+}
