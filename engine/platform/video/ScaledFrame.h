@@ -30,7 +30,8 @@ Scaling scaling();
 FrameRect frameOnDrawable();
 // Copies the frame into the window's back buffer, letterboxed in black, ready for the swap,
 // unless it was drawn there; then chooses where the next frame is drawn from the window's
-// size now.
+// size now. The copy is a textured quad: the bound texture, the blending and the sampling
+// are left changed, for the caller to set afresh (the display forgets them at every flip).
 void presentScaledFrame();
 // The window's back buffer as 0xRRGGBB values, top row first (tests and screenshots).
 std::vector<std::uint32_t> readWindowPixels(const FrameRect& area);
