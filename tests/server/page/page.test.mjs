@@ -4,9 +4,9 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { delimiter, join } from "node:path";
 import { chromium } from "playwright-core";
 
 const markupName = `<b class="x">Zed</b> & <i>co</i>`;
@@ -15,6 +15,15 @@ const profile = mkdtempSync(join(tmpdir(), "oruvek-score-chromium-"));
 let server;
 let site;
 let browser;
+
+// Chromium as $CHROMIUM names it, or the first on the PATH.
+function findChromium() {
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
+    const found = (process.env.PATH ?? "").split(delimiter).map((dir) => join(dir, "chromium"))
+        .find((path) => existsSync(path));
+    if (!found) throw new Error("no chromium on the PATH (or set CHROMIUM)");
+    return found;
+}
 
 async function startServer() {
     const args = ["serve", "--store", store, "--port", "0", "--verifiers", "2",
@@ -58,12 +67,17 @@ before(async () => {
     if (process.getuid() === 0) flags.push("--no-sandbox");
     // A fresh profile of its own.
     browser = await chromium.launchPersistentContext(profile,
-        { executablePath: "/usr/bin/chromium", args: flags, headless: true });
+        { executablePath: findChromium(), args: flags, headless: true });
 });
 
 after(async () => {
     await browser?.close();
-    server?.kill("SIGTERM");
+    // The store goes only once the server and its verifiers have left it.
+    if (server && server.exitCode === null) {
+        const exited = new Promise((done) => server.once("exit", done));
+        server.kill("SIGTERM");
+        await exited;
+    }
     rmSync(store, { recursive: true, force: true });
     rmSync(profile, { recursive: true, force: true });
 });
