@@ -184,4 +184,29 @@ describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is n
         assert.match(await page.textContent("#status"), /ended/);
         assert.deepEqual(errors, []);
     });
+
+    test("takes a pad through the browser's gamepad support once Use gamepad is ticked", async () => {
+        // A pad of the standard mapping, plugged in and pressed by the test.
+        await page.addInitScript(() => {
+            const pad = { id: "Test pad", index: 0, connected: true, mapping: "standard", timestamp: 1,
+                axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+            navigator.getGamepads = () => [pad, null, null, null];
+            window.plugPad = () => window.dispatchEvent(Object.assign(new Event("gamepadconnected"), { gamepad: pad }));
+            window.pressPad = (button, down) => {
+                pad.buttons[button] = { pressed: down, value: down ? 1 : 0 };
+                pad.timestamp += 1;
+            };
+        });
+        await openPage(page, server.url);
+        await page.check("#gamepad");
+        await page.click("#play");
+        assert.ok((await waitForCanvas(page, white, 0.6, 60000)) >= 0.6);
+        await page.evaluate(() => plugPad());
+        await page.waitForTimeout(500);
+        await page.evaluate(() => pressPad(0, true)); // A confirms the menu's Play
+        await page.waitForTimeout(200);
+        await page.evaluate(() => pressPad(0, false));
+        const notWhite = (r, g, b) => !white(r, g, b);
+        assert.ok((await waitForCanvas(page, notWhite, 0.9, 10000)) >= 0.9, "the difficulty screen shows");
+    });
 });
