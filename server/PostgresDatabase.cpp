@@ -65,6 +65,8 @@ PostgresDatabase::~PostgresDatabase() {
 
 std::vector<SqlRow> PostgresDatabase::run(const std::string& sql,
                                           const std::vector<SqlValue>& parameters) {
+    // A connection the server dropped (a restart) is made again; a failed one throws below.
+    if (PQstatus(connection_) != CONNECTION_OK) PQreset(connection_);
     // Numbers and text go as text, bytes as bytes; the server infers each one's type.
     std::vector<std::string> texts(parameters.size());
     std::vector<const char*> values(parameters.size(), nullptr);

@@ -202,6 +202,11 @@ PostgresServer::PostgresServer() : bin_(postgresBin()) {
     connection_ = "host=" + socket + " user=scores dbname=postgres";
 }
 
+bool PostgresServer::restart() {
+    return runPostgresTool({bin_ + "/pg_ctl", "-D", (folder_.path() / "data").string(), "-w", "-m",
+                            "fast", "restart"});
+}
+
 PostgresServer::~PostgresServer() {
     if (!connection_.empty()) {
         runPostgresTool({bin_ + "/pg_ctl", "-D", (folder_.path() / "data").string(), "-w", "-m",

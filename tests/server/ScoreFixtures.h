@@ -79,6 +79,8 @@ public:
     PostgresServer& operator=(const PostgresServer&) = delete;
     // The libpq connection string; empty when PostgreSQL is not installed.
     const std::string& connection() const { return connection_; }
+    // Stops the server, dropping every connection, and starts it again.
+    bool restart();
 
 private:
     TempFolder folder_;

@@ -168,6 +168,18 @@ TEST_P(StoreTest, NamesAndRepliesKeepEveryByte) {
     EXPECT_EQ(store_->claim(60)->replay, (std::vector<std::uint8_t>{0, 255, 0}));
 }
 
+TEST_P(StoreTest, AStoreWhoseDatabaseRestartedFailsOneCallAndThenWorks) {
+    if (GetParam() == Backend::sqlite) GTEST_SKIP() << "a SQLite file never goes away";
+    const auto id = add("ann", 10);
+    ASSERT_TRUE(postgres->restart());
+    try {
+        store_->status(id);
+    } catch (const StoreError&) {
+        // The dropped connection shows at the first statement.
+    }
+    EXPECT_EQ(store_->status(id)->name, "ann");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::sqlite, Backend::postgres),
                          [](const auto& backend) {
                              return backend.param == Backend::sqlite ? "sqlite" : "postgres";
