@@ -114,6 +114,31 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
     }
 }
 
+TEST(ReplayFileTest, HoursHeldInPauseMakeAReplayOfAFewBytesThatReadsBack) {
+    // Ten hours of paused frames, then an hour of P held through the pause's wait, a moment a
+    // millisecond.
+    constexpr std::uint32_t kPausedFrames = 10 * 3600 * 1000 / 14;
+    constexpr std::uint32_t kHeldMoments = 3600 * 1000;
+    InputFrame paused, held;
+    held.setKey(31, true);
+    Replay replay;
+    for (std::uint32_t i = 0; i < kPausedFrames; ++i) replay.input.push_back(paused);
+    for (std::uint32_t i = 0; i < kHeldMoments; ++i) replay.input.push_back(held);
+    replay.moments = replay.input.size();
+    replay.frames = kPausedFrames;
+    replay.hashes.resize(kPausedFrames / Replay::kHashEvery);
+    const std::vector<std::uint8_t> bytes = encodeReplay(replay);
+    EXPECT_LT(bytes.size() - 8 * replay.hashes.size(), 200u) << "the input is a few bytes";
+    std::string error;
+    const auto back = decodeReplay(bytes, error);
+    ASSERT_TRUE(back) << error;
+    MomentList::Cursor cursor(back->input);
+    std::uint32_t heldRead = 0, pausedRead = 0;
+    for (InputFrame frame; cursor.next(frame);) (frame == held ? heldRead : pausedRead) += 1;
+    EXPECT_EQ(pausedRead, kPausedFrames);
+    EXPECT_EQ(heldRead, kHeldMoments);
+}
+
 // The bytes of a replay whose input is `packed`, said to decode to `codedLength` bytes.
 std::vector<std::uint8_t> withInput(const Replay& replay, std::span<const std::uint8_t> packed,
                                     std::uint32_t codedLength) {
