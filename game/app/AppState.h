@@ -7,6 +7,7 @@
 #include "game/app/Settings.h"
 #include "game/app/SettingsFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ struct AppState {
     // demo played last (0: none yet).
     bool attractDue = false;
     int demoScene = 0;
+    // The player's own best game the attract demo played last, counted through them.
+    std::size_t ownDemo = 0;
     // Neither scene's demo can play; the bits (1 << scene) of those already said so.
     bool demosUnplayable = false;
     unsigned demosReported = 0;

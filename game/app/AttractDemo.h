@@ -1,7 +1,8 @@
 #pragma once
-// The attract demo: when the main menu has been left alone for 30 seconds, a replay of the
-// data folder ("data\demos\scene1.replay", then scene 2's, taking turns) plays under a small
-// "DEMO" mark until any key, click or pad button.
+// The attract demo: when the main menu has been left alone for 30 seconds, a replay plays
+// under a small "DEMO" mark until any key, click or pad button: the player's own best game of
+// each list and skill in turn once there are some, else one of the data folder
+// ("data\demos\scene1.replay", then scene 2's, taking turns).
 
 // 30 seconds of frames.
 inline constexpr int kAttractFrames = 30000 / 14;

@@ -10,8 +10,13 @@
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundState.h"
+#include "game/replay/ReplayArchive.h"
+#include "game/replay/ReplayListing.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,10 +40,26 @@ constexpr float kFadeStep = 0.1f;
 // Between the lines under the pictures and the labels.
 constexpr int kKeysY = 460;
 
+// The best score of the replays that count, for the scene and skill set, by difficulty; none
+// before the first game of a list.
+std::array<std::optional<std::int32_t>, 3> playersBest() {
+    const Preferences& p = theApp.preferences;
+    const std::vector<ListedReplay> listed = listReplays(replaysFolder());
+    std::array<std::optional<std::int32_t>, 3> best;
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        const auto top = bestOf(listed, std::clamp<int>(p.scene, 1, 2), difficulty, p.skill, 1);
+        if (!top.empty())
+            best[static_cast<std::size_t>(difficulty - 1)] = top[0]->header->finalScore;
+    }
+    return best;
+}
+
 struct DifficultyPictures {
     KBitmapFont digits{makePath("data\\gfx\\rotw.tga"), kDigitFontGlyphs};
     KGraphic screen;
     KGraphic dark;
+    // The player's own best of each difficulty, as the screen opened.
+    std::array<std::optional<std::int32_t>, 3> best = playersBest();
 
     DifficultyPictures() {
         screen.loadPicture(makePath("data\\gfx\\ways.bmp"), true, true);
@@ -70,8 +91,10 @@ void drawChoice(DifficultyPictures& pictures) {
     pictures.screen.blitOpaque(0, 0, 800, 600, 0, 0);
     const int scene = std::clamp<int>(preferences.scene, 1, 2);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        if (const std::int32_t* best =
-                bestScoreEntry(preferences, scene, difficulty, preferences.skill)) {
+        if (const auto& own = pictures.best[static_cast<std::size_t>(difficulty - 1)]) {
+            pictures.digits.drawNumber(*own, kScoreX[difficulty - 1], kScoreY, 0);
+        } else if (const std::int32_t* best =
+                       bestScoreEntry(preferences, scene, difficulty, preferences.skill)) {
             pictures.digits.drawNumber(*best, kScoreX[difficulty - 1], kScoreY, 0);
         }
     }
