@@ -19,7 +19,11 @@ std::int64_t writtenAt(const fs::path& path) {
     std::error_code error;
     const auto written = fs::last_write_time(path, error);
     if (error) return 0;
-    const auto system = std::chrono::file_clock::to_sys(written);
+    // Through both clocks' present, as not every C++ library has file_clock::to_sys (the
+    // browser build's has not); exact to well within the second asked for.
+    const auto system = std::chrono::system_clock::now() +
+                        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                            written - fs::file_time_type::clock::now());
     return std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
 }
 
