@@ -3,7 +3,9 @@
 #include "engine/platform/dialog/DialogSeams.h"
 
 #include <SDL.h>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -95,6 +97,14 @@ private:
     SDL_Texture* font_ = nullptr;
     bool padsStarted_ = false;
     std::vector<SDL_GameController*> pads_;
+    // The game polls its devices and ignores their events; a pad's reach the dialog through
+    // the joystick events, so they are taken while it is open.
+    static constexpr Uint32 kPadEvents[] = {SDL_JOYAXISMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN,
+                                            SDL_JOYBUTTONUP};
+    Uint8 padEventStates_[std::size(kPadEvents)] = {};
+    // A window manager may not give the dialog the focus; the pad works all the same.
+    bool backgroundPadsSet_ = false;
+    std::optional<std::string> backgroundPadsBefore_;
     std::optional<std::size_t> pressedButton_;
     std::optional<std::size_t> pressedBox_;
     std::optional<std::size_t> result_;
@@ -104,7 +114,17 @@ private:
 
 Dialog::~Dialog() {
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
-    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (padsStarted_) {
+        for (std::size_t i = 0; i < std::size(kPadEvents); ++i) {
+            SDL_EventState(kPadEvents[i], padEventStates_[i]);
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    if (backgroundPadsBefore_) {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, backgroundPadsBefore_->c_str());
+    } else if (backgroundPadsSet_) {
+        SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+    }
     if (font_) SDL_DestroyTexture(font_);
     if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -123,8 +143,17 @@ bool Dialog::open() {
     if (font_) SDL_SetTextureColorMod(font_, 0, 0, 0);
     SDL_RaiseWindow(window_);
     // A player with only a pad can leave the dialog too; the game opens its own pad later.
+    if (const char* hint = SDL_GetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS)) {
+        backgroundPadsBefore_ = hint;
+    }
+    backgroundPadsSet_ = SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (padsStarted_) openPads();
+    if (padsStarted_) {
+        for (std::size_t i = 0; i < std::size(kPadEvents); ++i) {
+            padEventStates_[i] = SDL_EventState(kPadEvents[i], SDL_ENABLE);
+        }
+        openPads();
+    }
     return true;
 }
 

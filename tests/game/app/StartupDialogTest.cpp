@@ -1,6 +1,8 @@
 #include "game/app/StartupDialog.h"
 
+#include "engine/platform/TestSeams.h"
 #include "engine/platform/dialog/DialogSeams.h"
+#include "engine/platform/video/Window.h"
 #include "game/app/AppState.h"
 #include "tests/game/app/ProgramFolder.h"
 
@@ -219,6 +221,37 @@ TEST(StartupDialog, ALabelsWordsAreSetWithASingleSpace) {
     ASSERT_GT(advance('n'), 0);
     EXPECT_LT(advance(' '), advance('n') * 2 / 3);
     EXPECT_GT(advance(' '), 1);
+}
+
+// A real pad's presses, through SDL's own events: the d-pad down to "Use gamepad", A ticks it,
+// Start plays.
+TEST(StartupDialog, ARealPadsEventsWorkTheDialog) {
+    ProgramFolder folder;
+    namespace seams = platform::seams;
+    ASSERT_TRUE(platform::startVideo());
+    ASSERT_EQ(seams::attachVirtualGamepad(), 0);
+    constexpr int kA = 0, kStart = 6, kPadDown = 12;
+    platform::DialogDescription dialog;
+    dialog.caption = "pad";
+    dialog.width = 200;
+    dialog.height = 100;
+    dialog.checkBoxes = {{"one", {10, 10, 80, 15}, false}, {"two", {10, 30, 80, 15}, false}};
+    dialog.buttons = {{"Play", {10, 60, 60, 20}, true}, {"Quit", {80, 60, 60, 20}, true}};
+    dialog.defaultButton = 0;
+    dialog.cancelButton = 1;
+    int turn = 0;
+    // Called once a turn: each press held for two turns and let go for two.
+    const auto script = [&] {
+        const int presses[] = {kPadDown, kA, kStart};
+        const int step = turn / 4;
+        if (step < 3) seams::setVirtualJoystickButton(presses[step], turn % 4 < 2);
+        return ++turn > 200;
+    };
+    EXPECT_EQ(platform::runDialog(dialog, nullptr, script), 0u);
+    seams::detachVirtualJoystick();
+    EXPECT_FALSE(dialog.checkBoxes[0].checked);
+    EXPECT_TRUE(dialog.checkBoxes[1].checked);
+    EXPECT_LT(turn, 200);
 }
 
 } // namespace
