@@ -146,11 +146,16 @@ TEST_P(ServerTest, AServerKilledWhileItWritesHasLostNothingItAccepted) {
             }
         });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Killed once it has accepted a few, while the clients go on writing.
+    for (int i = 0; i < 200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::lock_guard lock(mutex);
+        if (accepted.size() >= 20) break;
+    }
     server->kill(SIGKILL);
     stop = true;
     for (auto& t : clients) t.join();
-    ASSERT_GT(accepted.size(), 10u);
+    ASSERT_GE(accepted.size(), 20u);
     server = startServer({"--verifiers", "0"});
     for (const int id : accepted) {
         EXPECT_NE(get(server->port(), "/api/submissions/" + std::to_string(id)).find("\"queued\""),

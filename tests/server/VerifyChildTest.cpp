@@ -72,17 +72,20 @@ TEST_F(VerifyChildTest, AGameTheTestKeysChangedIsVerified) {
 }
 
 TEST_F(VerifyChildTest, AChildPastItsLimitsIsStoppedAndTheReplayRefused) {
-    limits_.cpuSeconds = 1;
-    limits_.wallSeconds = 3;
+    // Each case meets one limit long before the others, even on a busy machine.
     const struct {
         std::string body;
+        int cpuSeconds, wallSeconds;
         std::string reason;
     } cases[] = {
-        {"exec sleep 30", "took longer than the verifier's limit of 3 seconds"},
-        {"while :; do :; done", "used more processor time than the verifier's limit of 1 seconds"},
-        {"echo kept > kept.txt", "the verifier failed on it (signal 25)"},
+        {"exec sleep 30", 60, 2, "took longer than the verifier's limit of 2 seconds"},
+        {"while :; do :; done", 1, 60,
+         "used more processor time than the verifier's limit of 1 seconds"},
+        {"echo kept > kept.txt", 60, 60, "the verifier failed on it (signal 25)"},
     };
     for (const auto& c : cases) {
+        limits_.cpuSeconds = c.cpuSeconds;
+        limits_.wallSeconds = c.wallSeconds;
         const Outcome outcome = verify("", script(c.body));
         EXPECT_EQ(outcome.state, SubmissionState::refused) << c.body;
         EXPECT_EQ(outcome.reason, c.reason) << c.body;
