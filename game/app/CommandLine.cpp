@@ -18,6 +18,8 @@ constexpr const char* kOptions = R"(Fly, shoot and stay alive.
       --no-vsync      do not wait for the display's vertical retrace
       --replay FILE   watch a recorded game
       --play          skip the start-up window and use the choices it saved
+      --challenge     make the first game started this week's challenge of the
+                      score server the settings file names
       --help          show this help and end
       --version       show the version and end
 
@@ -49,6 +51,8 @@ bool readSwitch(std::string_view name, ProgramOptions& options) {
         options.noVsync = true;
     } else if (name == "--play") {
         options.play = true;
+    } else if (name == "--challenge") {
+        options.challenge = true;
     } else {
         return false;
     }

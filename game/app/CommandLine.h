@@ -11,8 +11,9 @@ struct ProgramOptions {
     bool integer = false;         // whole multiples only
     bool smooth = false;
     bool noVsync = false;
-    bool play = false;  // skip the start-up dialog and use the choices it saved
-    std::string replay; // watch this replay instead of playing
+    bool play = false;      // skip the start-up dialog and use the choices it saved
+    bool challenge = false; // the first game started is this week's challenge
+    std::string replay;     // watch this replay instead of playing
 };
 
 enum class CommandLineAction { run, help, version, error };

@@ -20,6 +20,7 @@
 #include "game/app/StartupDialog.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
+#include "game/scores/WeeklyChallenge.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,11 @@ int runOruVek(const ProgramOptions& options) {
     platform::installQuitSignals();
     findExecutableFolder();
     theApp.player = loadSettingsFile(settingsFilePath(), stderr);
+    std::string error;
+    if (options.challenge && !fetchWeeklyChallenge(error)) {
+        std::fprintf(stderr, "oru-vek: no weekly challenge: %s\n", error.c_str());
+        return 2;
+    }
     if (!chooseStart(options)) return 0;
     bringUp(options);
 

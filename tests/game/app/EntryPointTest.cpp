@@ -103,8 +103,9 @@ TEST_F(EntryPointTest, HelpAndVersionPrintAndEndWithoutAWindow) {
     const Printed help = printed({"--window", "--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Usage: oru-vek [OPTION]...\n", 0), 0u) << help.out;
-    for (const char* option : {"--window", "--fullscreen", "--desktop", "--scale N", "--integer",
-                               "--smooth", "--no-vsync", "--replay FILE", "--play", "--version"}) {
+    for (const char* option :
+         {"--window", "--fullscreen", "--desktop", "--scale N", "--integer", "--smooth",
+          "--no-vsync", "--replay FILE", "--play", "--challenge", "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const Printed version = printed({"--version"});
@@ -137,6 +138,13 @@ TEST_F(EntryPointTest, AFaultNamesItselfOnOneLineAndEndsWithTwo) {
             << fault.err;
     }
     EXPECT_FALSE(std::filesystem::exists(folder_.path("config"))) << "nothing started";
+}
+
+TEST_F(EntryPointTest, AChallengeWithoutAScoreServerEndsBeforeAWindow) {
+    const Printed challenge = printed({"--challenge"});
+    EXPECT_EQ(challenge.code, 2);
+    EXPECT_EQ(challenge.err, "oru-vek: no weekly challenge: the settings name no score server\n");
+    EXPECT_EQ(theDisplay, nullptr);
 }
 
 TEST_F(EntryPointTest, EachOptionReachesTheGameForThisRunOnly) {
