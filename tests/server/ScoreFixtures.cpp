@@ -55,23 +55,32 @@ std::vector<std::uint8_t> forgedScore(int scene) {
     return rewritten(demoReplay(scene), [](Replay& r) { r.finalScore += 1000; });
 }
 
-std::vector<std::uint8_t> withTestKeys(int scene) {
-    return rewritten(demoReplay(scene), [](Replay& r) { r.testKeys = true; });
-}
-
 std::vector<std::uint8_t> otherChallengeSeed(const std::vector<std::uint8_t>& replay) {
     return rewritten(replay, [](Replay& r) { r.challengeSeed += 1; });
 }
 
-std::vector<std::uint8_t> challengeGame(std::uint32_t seed, const fs::path& folder) {
-    const fs::path file = folder / ("challenge-" + std::to_string(seed) + ".replay");
-    {
-        ChildProgram pilot({ORUVEK_AUTOPLAY, "--levels", "1", "--challenge", std::to_string(seed),
-                            "--record", file.string()});
-        pilot.stop(0);
-    }
+namespace {
+
+// The pilot's first level of scene 1 eagle with `options`, recorded as `name` in `folder`.
+std::vector<std::uint8_t> pilotGame(const fs::path& folder, const std::string& name,
+                                    std::vector<std::string> options) {
+    const fs::path file = folder / name;
+    std::vector<std::string> args = {ORUVEK_AUTOPLAY, "--levels", "1", "--record", file.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    ChildProgram(args).stop(0);
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+std::vector<std::uint8_t> challengeGame(std::uint32_t seed, const fs::path& folder) {
+    return pilotGame(folder, "challenge-" + std::to_string(seed) + ".replay",
+                     {"--challenge", std::to_string(seed)});
+}
+
+std::vector<std::uint8_t> testKeysGame(const fs::path& folder) {
+    return pilotGame(folder, "test-keys.replay", {"--test-keys"});
 }
 
 std::string asText(const std::vector<std::uint8_t>& bytes) {

@@ -25,10 +25,10 @@ private:
 std::vector<std::uint8_t> demoReplay(int scene);
 // The demo with its recorded score raised, written again with a good checksum.
 std::vector<std::uint8_t> forgedScore(int scene);
-// The demo marked as a game the test keys changed.
-std::vector<std::uint8_t> withTestKeys(int scene);
-// The pilot's first level of scene 1 eagle, recorded as the challenge of `seed`.
+// The pilot's first level of scene 1 eagle, recorded in `folder` as the challenge of `seed`.
 std::vector<std::uint8_t> challengeGame(std::uint32_t seed, const std::filesystem::path& folder);
+// The same with the energy test keys held a moment: a game they changed.
+std::vector<std::uint8_t> testKeysGame(const std::filesystem::path& folder);
 // The replay with another challenge seed in its header, its level seeds kept.
 std::vector<std::uint8_t> otherChallengeSeed(const std::vector<std::uint8_t>& replay);
 std::string asText(const std::vector<std::uint8_t>& bytes);

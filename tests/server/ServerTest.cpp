@@ -72,18 +72,23 @@ protected:
     const std::string demo_ = asText(demoReplay(1));
 };
 
-TEST_P(ServerTest, AVerifiedGameReachesItsBoardAndAForgedOneDeparts) {
+TEST_P(ServerTest, AVerifiedGameReachesItsBoardAForgedOneDepartsAndATestKeyGameNone) {
     std::vector<std::string> options = verifierOptions();
     options.insert(options.end(), {"--verifiers", "2"});
     const auto server = startServer(options);
     EXPECT_EQ(send(server->port(), "ann", demo_).substr(0, 4), "202 ");
     EXPECT_EQ(send(server->port(), "bob", asText(forgedScore(1))).substr(0, 4), "202 ");
+    EXPECT_EQ(send(server->port(), "cid", asText(testKeysGame(store_.path()))).substr(0, 4),
+              "202 ");
     EXPECT_NE(waitFor(server->port(), 1, "\"verified\"").find("\"score\":200"), std::string::npos);
     EXPECT_NE(waitFor(server->port(), 2, "\"departed\"").find("\"departed_at\":"),
               std::string::npos);
+    const std::string testKeys = waitFor(server->port(), 3, "\"verified\"");
+    EXPECT_NE(testKeys.find("\"on_board\":\"no\""), std::string::npos) << testKeys;
     const std::string board = get(server->port(), "/api/boards/1/eagle/normal");
     EXPECT_NE(board.find("\"name\":\"ann\",\"score\":200"), std::string::npos) << board;
     EXPECT_EQ(board.find("bob"), std::string::npos);
+    EXPECT_EQ(board.find("cid"), std::string::npos);
     EXPECT_EQ(get(server->port(), "/replays/1.replay"), demo_);
 }
 

@@ -143,7 +143,7 @@ TEST_F(ServiceTest, VerifiedGamesReachTheirBoardAndPageWithNamesAsText) {
 }
 
 TEST_F(ServiceTest, AGameWithTheTestKeysIsVerifiedButOnNoBoard) {
-    post("ann", asText(withTestKeys(1)));
+    post("ann", asText(testKeysGame(folder_.path())));
     verifyAll();
     EXPECT_NE(get("/api/submissions/1").body.find(R"("state":"verified","board":"1/eagle/normal")"),
               std::string::npos);

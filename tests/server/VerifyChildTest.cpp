@@ -1,6 +1,7 @@
-// The verifier's child process: the project's verifier finds a game verified, departed or
-// refused; a child past its time, its processor time or writing a file is stopped and the
-// replay refused; a verifier that cannot be run is the machine's fault, not the replay's.
+// The verifier's child process: the project's verifier finds a game verified (the test keys
+// used or not), departed or refused; a child past its time, its processor time or writing a file is
+// stopped and the replay refused; a verifier that cannot be run is the machine's fault, not the
+// replay's.
 #include "server/VerifyChild.h"
 
 #include "tests/server/ScoreFixtures.h"
@@ -44,6 +45,12 @@ TEST_F(VerifyChildTest, TheVerifierFindsEachGameVerifiedDepartedOrRefused) {
     EXPECT_EQ(good.score, 200);
     EXPECT_EQ(good.frames, 1105u);
 
+    // The verifier says "verified, with the test keys": verified, and the header keeps it off
+    // the boards.
+    const Outcome testKeys = verify(asText(testKeysGame(folder_.path())));
+    EXPECT_EQ(testKeys.state, SubmissionState::verified) << testKeys.reason;
+    EXPECT_GT(testKeys.frames, 0u);
+
     const Outcome forged = verify(asText(forgedScore(1)));
     EXPECT_EQ(forged.state, SubmissionState::departed);
     EXPECT_GT(forged.departedAt, 0u);
@@ -61,14 +68,6 @@ TEST_F(VerifyChildTest, TheVerifierFindsEachGameVerifiedDepartedOrRefused) {
         EXPECT_EQ(outcome.reason, r.reason);
     }
     EXPECT_TRUE(fs::is_empty(run_)) << "the verifier left files in its folder";
-}
-
-TEST_F(VerifyChildTest, AGameTheTestKeysChangedIsVerified) {
-    const Outcome outcome =
-        verify("", script("echo 'score 5 after 10 frames (10 frames a second)'\n"
-                          "echo 'verified, with the test keys'\nexit 3"));
-    EXPECT_EQ(outcome.state, SubmissionState::verified) << outcome.reason;
-    EXPECT_EQ(outcome.score, 5);
 }
 
 TEST_F(VerifyChildTest, AChildPastItsLimitsIsStoppedAndTheReplayRefused) {

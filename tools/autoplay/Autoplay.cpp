@@ -25,6 +25,10 @@ namespace seams = platform::seams;
 namespace {
 
 constexpr long kProgressEvery = 20000;
+// --test-keys: the energy keys (USB usages) held for 40 frames from this one.
+constexpr long kTestKeysFrom = 100;
+constexpr std::uint16_t kLeftShift = 225;
+constexpr std::uint16_t kKeypadPlus = 87;
 
 // The volumes a new player hears, less what the options mute.
 void setMasterVolumes(AutoplayOptions::Mute mute) {
@@ -65,6 +69,9 @@ AutoplayResult runAutoplay(const AutoplayOptions& options, std::ostream& progres
         ++frames;
         keeper.frame(static_cast<std::uint32_t>(frames));
         pilot.decide(input);
+        if (options.testKeys && frames >= kTestKeysFrom && frames < kTestKeysFrom + 40) {
+            input.keysHeld.insert(input.keysHeld.end(), {kLeftShift, kKeypadPlus});
+        }
         if (frames % kProgressEvery == 0) {
             progress << "frame " << frames << ", level " << game.levelNumber << ", score "
                      << (game.ship ? game.ship->score : 0) << std::endl;

@@ -26,6 +26,8 @@ struct AutoplayOptions {
     std::string record;
     // Record the run as the weekly challenge of this seed.
     std::optional<std::uint32_t> challenge;
+    // Hold the energy test keys for a moment, so that the game is one they changed.
+    bool testKeys = false;
 };
 
 struct AutoplayResult {

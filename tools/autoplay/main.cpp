@@ -11,6 +11,7 @@ constexpr const char* kUsage =
     "usage: oru-vek-autoplay [--scene S] [--difficulty D] [--skill K] [--seed N]\n"
     "                        [--levels L] [--max-frames F] [--sound FILE]\n"
     "                        [--mute music|effects] [--record FILE] [--challenge SEED]\n"
+    "                        [--test-keys]\n"
     "Plays a level list of the data folder beside the program with a pilot, without a\n"
     "window, and prints a line per level (frames, energy lost, lives lost, kills, score)\n"
     "and then \"finished\" or \"not finished\".\n"
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
     "  --record FILE    write the run as a replay to FILE\n"
     "  --challenge SEED record it as the weekly challenge of SEED: every level's seed\n"
     "                   follows from it\n"
+    "  --test-keys      hold the energy test keys (left Shift and keypad +) for 40 frames\n"
+    "                   from frame 100: a game the test keys changed\n"
     "Exit code: 0 finished, 1 not finished (or the sound file not written), 2 a usage\n"
     "error.\n";
 
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--challenge") {
             ok = number(0, 4294967295L);
             options.challenge = static_cast<std::uint32_t>(value);
+        } else if (arg == "--test-keys") {
+            ok = true;
+            options.testKeys = true;
         } else if (arg == "--max-frames") {
             ok = number(1, 1000000000L);
             options.maxFrames = value;
