@@ -7,17 +7,20 @@
 #include "game/app/AppState.h"
 #include "game/app/KeysLine.h"
 #include "game/app/Music.h"
+#include "game/app/Practice.h"
 #include "game/app/ReplayWatch.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundBank.h"
 #include "game/app/SoundState.h"
 #include "game/app/TheatreRows.h"
+#include "game/app/WatchStrip.h"
 #include "game/replay/ReplayArchive.h"
 #include "game/replay/ReplayFile.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -29,14 +32,16 @@ constexpr int kRowsShown = 27;
 constexpr int kNoticeY = 548;
 constexpr int kListCount = 2 * 3 * 3; // scenes, difficulties, skills
 
-enum class View { replays, scores };
+enum class View { replays, scores, practice };
 
 struct Tab {
     View view;
     const char* label;
     int x;
 };
-constexpr std::array kTabs{Tab{View::replays, "REPLAYS", 40}, Tab{View::scores, "SCORES", 160}};
+constexpr std::array kTabs{Tab{View::replays, "REPLAYS", 40}, Tab{View::scores, "SCORES", 130},
+                           Tab{View::practice, "PRACTICE", 210}};
+constexpr int kTabWidth = 80;
 
 struct Column {
     int x;
@@ -92,6 +97,9 @@ private:
         } else {
             rows_ = bestOf(listed_, scene(), difficulty(), skill(), kBestKept);
         }
+        if (view_ == View::practice) {
+            practice_ = practiceLevels(rows_.empty() ? std::string() : rows_[0]->path);
+        }
         selected_ = 0;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             if (rows_[i]->path == kept) selected_ = static_cast<int>(i);
@@ -100,12 +108,17 @@ private:
     }
 
     const ListedReplay* selected() const {
+        if (view_ == View::practice) return nullptr;
         return selected_ < static_cast<int>(rows_.size()) ? rows_[selected_] : nullptr;
     }
 
+    int rowCount() const {
+        return static_cast<int>(view_ == View::practice ? practice_.levels.size() : rows_.size());
+    }
+
     void select(int row) {
-        if (rows_.empty()) return;
-        selected_ = std::clamp(row, 0, static_cast<int>(rows_.size()) - 1);
+        if (rowCount() == 0) return;
+        selected_ = std::clamp(row, 0, rowCount() - 1);
         if (selected_ < top_) top_ = selected_;
         if (selected_ >= top_ + kRowsShown) top_ = selected_ - kRowsShown + 1;
     }
@@ -121,7 +134,11 @@ private:
         }
         const bool tab = KControls::isKeyDown(*keyIndexByName("Tab")) || padHeld(1u << 4 | 1u << 5);
         if (tab_.pressed(tab)) switchView();
-        if (view_ == View::scores) {
+        if (view_ == View::practice &&
+            speed_.pressed(KControls::isKeyDown(*keyIndexByName("S")) || padHeld(1u << 2))) {
+            nextSpeed();
+        }
+        if (view_ != View::replays) {
             const bool left = KControls::isKeyDown(keys::kLeft) || (pad && KControls::isJoyLeft(0));
             const bool right =
                 KControls::isKeyDown(keys::kRight) || (pad && KControls::isJoyRight(0));
@@ -137,11 +154,19 @@ private:
         return true;
     }
 
-    void switchView() {
-        view_ = view_ == View::replays ? View::scores : View::replays;
+    void switchView(std::optional<View> to = std::nullopt) {
+        view_ = to ? *to : static_cast<View>((static_cast<int>(view_) + 1) % kTabs.size());
         sounds.gotBonus->play();
         top_ = 0;
         relist();
+    }
+
+    void nextSpeed() {
+        const auto at =
+            std::find(std::begin(kPracticeSpeeds), std::end(kPracticeSpeeds), speedPercent_);
+        const auto next = at + 1 < std::end(kPracticeSpeeds) ? at + 1 : std::begin(kPracticeSpeeds);
+        speedPercent_ = *next;
+        sounds.gotBonus->play();
     }
 
     void changeList(int step) {
@@ -155,19 +180,23 @@ private:
         lastX_ = x;
         lastY_ = y;
         for (const Tab& t : kTabs) {
-            if (click && y >= kTabsY - 4 && y < kTabsY + 14 && x >= t.x && x < t.x + 100 &&
+            if (click && y >= kTabsY - 4 && y < kTabsY + 14 && x >= t.x && x < t.x + kTabWidth &&
                 t.view != view_) {
-                switchView();
+                switchView(t.view);
             }
+        }
+        if (click && view_ == View::practice && y >= kNoticeY - 4 && y < kNoticeY + 14) {
+            nextSpeed();
         }
         if (y < kFirstRowY || y >= kFirstRowY + kRowsShown * kRowHeight) return;
         const int row = top_ + (y - kFirstRowY) / kRowHeight;
-        if (row >= static_cast<int>(rows_.size())) return;
+        if (row >= rowCount()) return;
         if (moved || click) select(row);
         if (click) watchSelected();
     }
 
     void watchSelected() {
+        if (view_ == View::practice) return practiseSelected();
         const ListedReplay* r = selected();
         if (!r) return;
         notice_.clear();
@@ -181,10 +210,20 @@ private:
             notice_ = "This replay cannot be played, " + error;
         } else {
             watchWithControls(*replay, replayFileIdentity(r->path));
-            silenceLoops();
-            playMusic(makePath("data\\audio\\intro.ogg"));
         }
-        // What ended the watching is still held: it is no press here.
+        comeBack();
+    }
+
+    void practiseSelected() {
+        practise(practice_, static_cast<std::size_t>(selected_), scene(), difficulty(), skill(),
+                 speedPercent_);
+        comeBack();
+    }
+
+    void comeBack() {
+        silenceLoops();
+        playMusic(makePath("data\\audio\\intro.ogg"));
+        // What ended the game or the watching is still held: it is no press here.
         back_ = PressDetector(true);
         confirm_ = PressDetector(true);
         click_ = PressDetector(true);
@@ -199,10 +238,11 @@ private:
             const bool on = t.view == view_;
             text(t.label, t.x, kTabsY, on ? 1 : 0.5f, on ? 0.85f : 0.5f, on ? 0.3f : 0.55f);
         }
-        if (view_ == View::scores) {
+        if (view_ != View::replays) {
             const std::string name = "<  " + listName(scene(), difficulty(), skill()) + "  >";
-            text(name.c_str(), 300, kTabsY);
+            text(name.c_str(), 340, kTabsY);
         }
+        if (view_ == View::practice) return drawPractice();
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
             text(kHeads[c], kColumns[c].x, kHeadY, 0.55f, 0.6f, 0.7f);
         }
@@ -215,11 +255,44 @@ private:
             drawRow(top_ + i, kFirstRowY + i * kRowHeight);
         }
         if (!notice_.empty()) text(notice_.c_str(), 70, kNoticeY, 1, 0.55f, 0.45f);
+        drawFoot();
+    }
+
+    void drawPractice() {
+        text(practice_.best ? "LEVEL" : "LEVEL  (your first game of this list starts at level 1)",
+             70, kHeadY, 0.55f, 0.6f, 0.7f);
+        text("STARTS AT", 200, kHeadY, 0.55f, 0.6f, 0.7f);
+        for (int i = 0; i < kRowsShown && top_ + i < rowCount(); ++i) {
+            const int y = kFirstRowY + i * kRowHeight;
+            const LevelFigures& level = practice_.levels[static_cast<std::size_t>(top_ + i)];
+            if (top_ + i == selected_) {
+                KGraphic::drawRect(30, static_cast<float>(y - 3), 770, static_cast<float>(y + 12),
+                                   0.2f, 0.26f, 0.4f, 1);
+            }
+            const std::string name = "Level " + std::to_string(level.level);
+            text(name.c_str(), 70, y);
+            char at[16];
+            formatPlayTime(level.firstFrame - 1, at);
+            text(level.level == 1 ? "the list's start" : at, 200, y);
+        }
+        const std::string speed = "GAME SPEED " + std::to_string(speedPercent_);
+        text(speed.c_str(), 70, kNoticeY);
+        drawFoot();
+    }
+
+    void drawFoot() {
+        if (view_ == View::practice) {
+            drawKeysLine("Up/Down for the level, Left/Right for the list, S or X for the speed, "
+                         "Return to play, Escape to go back",
+                         KeysLineGround::dark);
+            drawPointer();
+            return;
+        }
         drawKeysLine(
             view_ == View::replays
                 ? "Up/Down to choose, Return to watch, Tab for the scores, Escape to go back"
                 : "Up/Down to choose, Left/Right for the list, Return to watch, Tab for "
-                  "the replays, Escape to go back",
+                  "the practice, Escape to go back",
             KeysLineGround::dark);
         drawPointer();
     }
@@ -249,11 +322,14 @@ private:
     int selected_ = 0;
     int top_ = 0;
     std::string notice_;
+    PracticeLevels practice_;
+    int speedPercent_ = 100;
     int lastX_ = -1;
     int lastY_ = -1;
     RepeatingPress up_;
     RepeatingPress down_;
     PressDetector tab_;
+    PressDetector speed_;
     PressDetector left_;
     PressDetector right_;
     // The menu's confirm may still be held as the theatre opens.

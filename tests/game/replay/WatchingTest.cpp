@@ -7,11 +7,13 @@
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
+#include "game/app/Practice.h"
 #include "game/app/ProgramState.h"
 #include "game/app/ReplayWatch.h"
 #include "game/app/SoundBank.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
+#include "game/replay/ReplayArchive.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/ReplayStory.h"
@@ -228,6 +230,59 @@ TEST_F(WatchingTest, ATakeOverIsKeptAsAReplayThatVerifiesWithItsBranchAndItsMark
     const PlaybackResult verified = playReplay(*branch, Watching::verify);
     EXPECT_TRUE(verified.verified) << "departed at " << verified.departedAt;
     EXPECT_EQ(verified.score, branch->finalScore);
+}
+
+TEST_F(WatchingTest, PractiseALevelFromTheStateTheBestGameHadAsItBegan) {
+    const std::string shortLevel =
+        folder_.writeLevel("short.lvl", "level\ntitle \"Short\"\nlevelLength 0\nlayer\n"
+                                        "    trigger 79\n");
+    std::string list;
+    for (int n = 1; n <= 6; ++n) list += "L" + std::to_string(n) + "=" + shortLevel + "\n";
+    folder_.writeLevelList(1, 1, list);
+    keepReplay(record());
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(replaysFolder())) {
+        kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+
+    const PracticeLevels levels = practiceLevels(kept[0].string());
+    ASSERT_GE(levels.levels.size(), 3u) << "the best game reached level 3";
+    const LevelFigures& third = levels.levels[2];
+    ASSERT_EQ(third.level, 3);
+    bool sameStart = false;
+    int flips = 0;
+    std::uint32_t now = 70000;
+    seams::setWaitingClock(now, input_);
+    seams::setFrameHook([&] {
+        now += 14;
+        ++flips;
+        if (flips == static_cast<int>(third.firstFrame)) {
+            sameStart = gameStateHash() == recorded_[third.firstFrame - 1];
+        }
+        input_.mouseX = 200 + flips % 300;
+        input_.mouseButton = flips % 4 == 0;
+        if (flips == static_cast<int>(third.firstFrame) + 200) theDisplay->requestQuit();
+    });
+    practise(levels, 2, 1, 1, 2, 50);
+    EXPECT_TRUE(sameStart) << "level 3's first frame as the best game had it";
+
+    std::optional<Replay> practice;
+    for (const auto& entry : std::filesystem::directory_iterator(replaysFolder())) {
+        if (entry.path() == kept[0]) continue;
+        std::string error;
+        practice = readReplayFile(entry.path().string(), error);
+    }
+    ASSERT_TRUE(practice);
+    EXPECT_TRUE(practice->practice);
+    EXPECT_FALSE(practice->takenOver);
+    EXPECT_EQ(practice->practiceLevel, 3);
+    EXPECT_EQ(practice->speedPercent, 50);
+    EXPECT_EQ(practice->branchFrame, third.firstFrame);
+    EXPECT_EQ(practice->sourceReplay, levels.bestIdentity);
+    EXPECT_FALSE(countsAsBest(*practice));
+    open();
+    EXPECT_TRUE(playReplay(*practice, Watching::verify).verified);
 }
 
 } // namespace
