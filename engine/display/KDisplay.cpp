@@ -190,11 +190,13 @@ void KDisplay::flip(bool waitForeground) {
 
 void KDisplay::showStill() {
     if (platform::headless()) return;
-    sprites::flush();
     present();
 }
 
 void KDisplay::present() {
+    // What was drawn since the flip's own flush (the frame hook, a replay watcher at the
+    // moment's end) belongs to this frame too.
+    sprites::flush();
     const std::uint32_t frameStart = platform::microseconds();
     if (swapControl_) platform::setSwapInterval(verticalSync_ ? 1 : 0);
     platform::presentScaledFrame();

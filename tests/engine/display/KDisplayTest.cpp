@@ -92,6 +92,26 @@ TEST(KDisplayFrameHook, RunsOncePerFlipBeforeTheSwap) {
     EXPECT_EQ(seen, 0x0000FFu) << "the hook sees the finished frame";
 }
 
+// What is drawn once the frame hook has seen the frame (a replay watcher's strip, at the
+// moment's end) is still in the frame shown, and so is what the hook drew itself.
+TEST(KDisplayFrameHook, PicturesDrawnAfterTheHookAreInTheFrameShown) {
+    TestDisplay test;
+    // No real swap: the back buffer keeps the frame that was shown.
+    seams::setStandInDisplay(1000);
+    KGraphic::setClearColor(1, 0, 0, 1);
+    KGraphic::setView(0, 0, 0, 1, true);
+    KGraphic red;
+    ASSERT_TRUE(red.grabScreen());
+    KGraphic::setClearColor(0, 0, 1, 1);
+    KGraphic::setView(0, 0, 0, 1, true);
+    seams::setFrameHook([&] { red.blit(0, 0, 20, 20, 10, 10); });
+    test.display().flip(false);
+    seams::setFrameHook(nullptr);
+    EXPECT_EQ(test.pixel(15, 15), 0xFF0000u);
+    EXPECT_EQ(test.pixel(40, 40), 0x0000FFu);
+    seams::setStandInDisplay(0);
+}
+
 // Fills a 2 x 2 square of the view's own coordinates (y upward) in white.
 void fillViewSquare(float x, float y) {
     glDisable(GL_TEXTURE_2D);
