@@ -33,14 +33,11 @@ struct WatchState {
     std::uint32_t seekTo = 0;
     // The seek lies behind the playback: it must start again.
     bool restart = false;
-    // The strip shows while this is above 0: it drops by the speed in percent a frame.
+    // The strip shows while this is above 0: it drops by the microseconds each frame shows.
     int stripLeft = 0;
     int lastPointerX = 0;
     int lastPointerY = 0;
 };
-
-// Three seconds of frames at the game's own speed, in percent.
-constexpr int kStripShows = 100 * 3000 / 14;
 
 class TheatreWatcher : public ReplayWatcher {
 public:
@@ -69,7 +66,7 @@ public:
         const Choice choice = obey(read());
         if (choice != Choice::goOn || unseen_) return choice;
         if (state_.paused) return holdStill();
-        state_.stripLeft -= kWatchSpeeds[state_.speed];
+        state_.stripLeft -= shownMicroseconds(kWatchSpeeds[state_.speed]);
         if (state_.stripLeft > 0) drawWatchStrip(view(), state_.controls.devices());
         return Choice::goOn;
     }
@@ -84,7 +81,7 @@ private:
         state_.lastPointerX = devices.mouseX;
         state_.lastPointerY = devices.mouseY;
         if (command != WatchCommand::none || moved || devices.mouseButton) {
-            state_.stripLeft = kStripShows;
+            state_.stripLeft = kStripShowsMicroseconds;
         }
         return command;
     }

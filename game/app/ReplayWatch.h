@@ -16,6 +16,12 @@ inline constexpr int kWatchSpeeds[] = {25, 50, 100, 200, 400, 800};
 inline constexpr int kLoudestSpeed = 200;
 // Ten seconds of frames.
 inline constexpr std::uint32_t kTenSeconds = 10000 / 14;
+// The strip shows for three seconds of the watcher's time after anything the watcher does;
+// a frame at a watching speed of s percent is shown for 100 / s of the game's 14 ms.
+inline constexpr int kStripShowsMicroseconds = 3'000'000;
+constexpr int shownMicroseconds(int speedPercent) {
+    return 14'000 * 100 / speedPercent;
+}
 
 // Watches the replay in the window until its end, the watcher's Escape or a quit, and gives
 // how its last playback went; one watched to its end leaves its score up until a key (the end

@@ -139,6 +139,18 @@ TEST_F(WatchingOverlayTest, ADemoThatCannotPlayGivesItsTurnToTheOtherScenes) {
     EXPECT_TRUE(theApp.demosUnplayable) << "the menu stops leaving for demos";
 }
 
+// At a quarter of the speed a frame shows four times as long, at eight times an eighth as
+// long: the strip stays up for the same three seconds of the watcher's time at every speed.
+TEST(WatchStripTime, ThreeSecondsOfTheWatchersTimeAtEverySpeed) {
+    for (const int speed : kWatchSpeeds) {
+        int frames = 0;
+        for (int left = kStripShowsMicroseconds; left > 0; left -= shownMicroseconds(speed)) {
+            ++frames;
+        }
+        EXPECT_NEAR(frames * 14.0 * 100 / speed, 3000, 56) << speed << " %";
+    }
+}
+
 TEST_F(WatchingOverlayTest, EscapeOrThePadsBackLeavesAWatchedReplay) {
     const Replay replay = record();
     theApp.settings.gamepad = 1;
