@@ -8,6 +8,6 @@ enum class KeysLineGround { light, dark };
 // The foot of the screen, where the line goes unless a screen needs it elsewhere.
 inline constexpr int kKeysLineY = 582;
 
-// Centred on the screen in the game font, which has no colon or brackets; nothing without
-// the font.
+// Centred on the screen in the game font, which has no colon or brackets, its words a narrow
+// space apart; nothing without the font.
 void drawKeysLine(const char* text, KeysLineGround ground, int y = kKeysLineY);
