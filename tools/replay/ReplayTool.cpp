@@ -77,7 +77,7 @@ void printInfo(const Replay& r, std::ostream& out) {
         << " (as the file says; verify checks it)\n"
         << "levels loaded: " << r.seeds.size() << "\n"
         << "frames: " << r.frames << " (" << r.input.size() << " input moments)\n"
-        << "ended by: " << endText(r.end) << "\n"
+        << "ended by: " << endText(r.end) << " (as the file says; verify checks it)\n"
         << "score: " << r.finalScore << " (as the file says; verify checks it)\n";
 }
 
