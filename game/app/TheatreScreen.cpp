@@ -259,8 +259,11 @@ private:
     }
 
     void drawPractice() {
-        text(practice_.best ? "LEVEL" : "LEVEL  (your first game of this list starts at level 1)",
-             70, kHeadY, 0.55f, 0.6f, 0.7f);
+        text("LEVEL", 70, kHeadY, 0.55f, 0.6f, 0.7f);
+        if (!practice_.best) {
+            text("The levels your best game of this list reaches come here.", 70, kNoticeY - 20,
+                 0.55f, 0.6f, 0.7f);
+        }
         text("STARTS AT", 200, kHeadY, 0.55f, 0.6f, 0.7f);
         for (int i = 0; i < kRowsShown && top_ + i < rowCount(); ++i) {
             const int y = kFirstRowY + i * kRowHeight;
@@ -273,7 +276,7 @@ private:
             text(name.c_str(), 70, y);
             char at[16];
             formatPlayTime(level.firstFrame - 1, at);
-            text(level.level == 1 ? "the list's start" : at, 200, y);
+            text(level.level == 1 ? "the start of the list" : at, 200, y);
         }
         const std::string speed = "GAME SPEED " + std::to_string(speedPercent_);
         text(speed.c_str(), 70, kNoticeY);
