@@ -24,7 +24,8 @@ int flippedY(int y) {
 }
 
 // Quads of at least this many pixels that map texels to pixels one to one are sampled
-// nearest; smaller ones would mostly part batches of small sprites for little.
+// nearest (a layer's of any size); smaller ones would mostly part batches of small sprites
+// for little.
 constexpr int kNearestArea = 64 * 64;
 constexpr sprites::Colour kOpaqueWhite{};
 constexpr sprites::Blending kNoBlending{};
@@ -91,7 +92,7 @@ void KGraphic::drawQuad(float x1, float y1, float x2, float y2, int left, int to
                           x2 - x1 == static_cast<float>(w) && y2 - y1 == static_cast<float>(h) &&
                           x1 == std::trunc(x1) && y1 == std::trunc(y1);
     // Only where the pixels saved are worth a batch of their own.
-    const bool nearest = oneToOne && w * h >= kNearestArea;
+    const bool nearest = oneToOne && (w * h >= kNearestArea || layer_);
     sprites::addQuad({target_, texture_, blending, nearest}, corners);
 }
 

@@ -116,6 +116,9 @@ bool KGraphic::loadPicture(const char* path, bool sizedFormat, bool keepAlpha,
     height_ = static_cast<float>(static_cast<std::uint16_t>(image.height));
     format_ = internalFormat(sizedFormat, keepAlpha);
     keepAlpha_ = keepAlpha;
+    if (layer_ && keepAlpha && image.hasAlpha) {
+        showThrough_ = findShowThrough(image.rgba.data(), image.width, image.height);
+    }
 
     sprites::flush();
     glLoadIdentity();
@@ -163,6 +166,7 @@ void KGraphic::freePicture() {
     }
     width_ = 0;
     height_ = 0;
+    showThrough_.clear();
 }
 
 bool KGraphic::grabScreen() {

@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/graphics/LayerCover.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 struct DecodedImage;
@@ -31,6 +34,10 @@ public:
     // true: ordinary transparency; false: additive-style (source alpha, destination alpha).
     void setBlendMode(bool normal);
     void setRepeat(bool on);
+    // A layer is tiled over the screen, perhaps only in parts: loading it finds where it lets
+    // through what lies under it, and its quads that map texels to pixels one to one are
+    // sampled nearest whatever their size. Set before loadPicture.
+    void setLayer(bool on);
 
     // Source rectangle (x1, y1)-(x2, y2) in picture pixels, drawn with its top-left corner at
     // screen position (dx, dy).
@@ -40,6 +47,12 @@ public:
               bool mirrorY = false);
     void blitEx(float x1, float y1, float x2, float y2, int dx, int dy, float angle, float zoom,
                 float alpha, bool mirrorX = false, bool mirrorY = false);
+    // Covers the screen with the picture in columns from x = 0 and rows from offset - height
+    // down, to the screen's right and bottom edges and a pixel past them.
+    void tile(float offset, bool opaque);
+    // The picture of tile(offset, true), left out where the layer `over`, tiled next by
+    // tile(overOffset, false) with ordinary blending and a colour of full alpha, hides it.
+    void tileUnder(const KGraphic& over, float overOffset, float offset);
     static void drawRect(float x1, float y1, float x2, float y2, float r, float g, float b,
                          float a);
     static void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
@@ -87,6 +100,8 @@ private:
     float textureWidth_ = 0;
     float textureHeight_ = 0;
     bool repeat_ = false;
+    bool layer_ = false;
+    std::vector<PixelRect> showThrough_; // a layer's, found at load
     float width_ = 0;
     float height_ = 0;
 };

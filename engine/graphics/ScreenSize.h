@@ -14,3 +14,11 @@ ScreenSize& screenSize();
 // Whether the current view maps screen pixels onto whole frame pixels (no turn, no zoom, an
 // offset of whole pixels), as the last setView left it.
 bool viewKeepsPixels();
+
+// The view's offset in whole pixels (y upward), as the last setView left it while
+// viewKeepsPixels().
+struct PixelOffset {
+    int x = 0;
+    int y = 0;
+};
+PixelOffset viewOffset();

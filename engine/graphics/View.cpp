@@ -10,7 +10,8 @@
 
 namespace {
 bool keepsPixels = true;
-}
+PixelOffset offset;
+} // namespace
 
 ScreenSize& screenSize() {
     static ScreenSize size;
@@ -19,6 +20,10 @@ ScreenSize& screenSize() {
 
 bool viewKeepsPixels() {
     return keepsPixels;
+}
+
+PixelOffset viewOffset() {
+    return offset;
 }
 
 void KGraphic::SetScreenSize(std::int16_t width, std::int16_t height, std::int16_t depth) {
@@ -37,6 +42,7 @@ void KGraphic::setView(float offsetX, float offsetY, float angle, float zoom, bo
     sprites::flush();
     keepsPixels =
         angle == 0 && zoom == 1 && offsetX == std::trunc(offsetX) && offsetY == std::trunc(offsetY);
+    if (keepsPixels) offset = {static_cast<int>(offsetX), static_cast<int>(offsetY)};
     const auto& screen = screenSize();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

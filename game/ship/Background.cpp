@@ -34,25 +34,6 @@ constexpr int kWormChance = 35;
 constexpr float kLayerSpeed = 1.5f;
 constexpr float kTwoPi = 6.28f;
 
-// Covers the playfield with the picture, its rows starting at offset - height; an empty
-// picture draws nothing.
-void tile(KGraphic& picture, float offset, bool opaque) {
-    const int w = static_cast<int>(picture.getWidth());
-    const int h = static_cast<int>(picture.getHeight());
-    if (w <= 0 || h <= 0) return;
-    const auto fw = static_cast<float>(w);
-    const auto fh = static_cast<float>(h);
-    for (int tx = 0; tx < 801; tx += w) {
-        for (int ty = static_cast<int>(offset) - h; ty < 601; ty += h) {
-            if (opaque) {
-                picture.blitOpaque(0, 0, fw, fh, tx, ty);
-            } else {
-                picture.blit(0, 0, fw, fh, tx, ty);
-            }
-        }
-    }
-}
-
 // Moves a layer's scroll position on, back to 0 after a whole picture height; true then.
 bool scrollLayer(float& offset, float step, float height) {
     offset += step;
@@ -63,6 +44,7 @@ bool scrollLayer(float& offset, float step, float height) {
 
 std::unique_ptr<KGraphic> loadBackground(const char* file) {
     auto picture = std::make_unique<KGraphic>();
+    picture->setLayer(true);
     picture->loadPicture(makePath(file), true, true);
     return picture;
 }
@@ -77,18 +59,18 @@ void drawWaterLayer(KGraphic& water, float scrollStep) {
         gameRandom() % kWormChance == 1 && game.fx) {
         game.fx->spawnWorm();
     }
-    tile(water, shipState.waterOffset, false);
+    water.tile(shipState.waterOffset, false);
 }
 
-// Pulsing lava under the volcano's rock; leaves the colour white, so the rock is drawn
-// without the fade and the red alert.
-void drawLavaLayer(KGraphic& lava, float scrollStep) {
+// Pulsing lava under the volcano's rock, drawn only where the rock lets it through; leaves the
+// colour white, so the rock is drawn without the fade and the red alert.
+void drawLavaLayer(KGraphic& lava, const KGraphic& rock, float scrollStep) {
     shipState.lavaPhase += 0.05f;
     if (shipState.lavaPhase > kTwoPi) shipState.lavaPhase = 0;
     const float brightness = 0.8f + 0.1f * std::sin(shipState.lavaPhase);
     scrollLayer(shipState.lavaOffset, kLayerSpeed * scrollStep, std::trunc(lava.getHeight()));
     KGraphic::setColor(brightness, brightness, brightness, 1);
-    tile(lava, shipState.lavaOffset, true);
+    lava.tileUnder(rock, shipState.bgOffset, shipState.lavaOffset);
     KGraphic::setColor(1, 1, 1, 1);
 }
 
@@ -146,10 +128,10 @@ void PlayerShip::drawBackground() {
 
     const bool layer = bgSecondPicture != nullptr;
     if (lavaUnderlay) {
-        if (layer) drawLavaLayer(*bgSecondPicture, bgScrollStep);
-        tile(*bgPicture, shipState.bgOffset, false);
+        if (layer) drawLavaLayer(*bgSecondPicture, *bgPicture, bgScrollStep);
+        bgPicture->tile(shipState.bgOffset, false);
     } else {
-        tile(*bgPicture, shipState.bgOffset, true);
+        bgPicture->tile(shipState.bgOffset, true);
     }
     if (waterOverlay) {
         if (layer) drawWaterLayer(*bgSecondPicture, bgScrollStep);
