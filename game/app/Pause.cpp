@@ -2,6 +2,7 @@
 #include "engine/display/KDisplay.h"
 #include "engine/graphics/KGraphic.h"
 #include "engine/input/KControls.h"
+#include "engine/input/KeyNames.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
 #include "game/app/KeysLine.h"
@@ -10,6 +11,7 @@
 #include "game/app/SoundState.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -59,8 +61,14 @@ bool isPauseHeld() {
 
 namespace {
 
+// The key the settings give the pause first, as the player names it.
+std::string pauseKeyText() {
+    const KeyChoice& keys = theApp.player.keys[static_cast<std::size_t>(PlayAction::pause)];
+    return keys.count > 0 ? std::string(kKeyNames[keys.keys[0]]) + " or Start" : "Start";
+}
+
 void drawWaysOn() {
-    drawKeysLine("P or Start to go on", KeysLineGround::dark, 276);
+    drawKeysLine((pauseKeyText() + " to go on").c_str(), KeysLineGround::dark, 276);
     drawKeysLine("Escape or Back to give up", KeysLineGround::dark, 300);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/KeyNames.h"
 #include "game/app/Game.h"
 #include "game/app/Music.h"
 #include "game/app/ScreenInput.h"
@@ -273,6 +274,35 @@ TEST_F(GameLoopTest, ThePadsStartPausesUnderADimmedPictureAndBackGivesUp) {
     EXPECT_GT(brightened, 100) << "the ways on are written over it";
     EXPECT_GT(energyInPause, 0);
     EXPECT_GT(shipState.deathCounter, 0) << "Back gave up";
+}
+
+// The way on names the key the settings give the pause, and that key ends it.
+TEST_F(GameLoopTest, ThePauseNamesTheKeyTheSettingsGiveIt) {
+    struct Case {
+        const char* name;
+        std::uint16_t usb;
+    };
+    std::vector<std::vector<std::uint8_t>> lines;
+    for (const Case c : {Case{"P", usb::kP}, Case{"O", 18}, Case{"Keypad5", 93}}) {
+        theApp.player.keys[static_cast<std::size_t>(PlayAction::pause)] = {
+            {*indexByName(kKeyNames, c.name)}, 1};
+        std::vector<std::uint8_t> line;
+        ScreenScript script([&](int frame, ScreenScript::Input& input) {
+            if (frame == 5) {
+                const std::vector<std::uint8_t> rgb = test.frame();
+                // The rows of the way on, which starts at y 276 (the frame is read bottom first).
+                line.assign(rgb.begin() + (600 - 290) * 800 * 3,
+                            rgb.begin() + (600 - 274) * 800 * 3);
+            }
+            ScreenScript::hold(input, {});
+            if (frame == 10) ScreenScript::hold(input, {c.usb});
+        });
+        pauseGame();
+        EXPECT_EQ(script.frame, 10) << c.name << " ends the pause";
+        lines.push_back(line);
+    }
+    EXPECT_NE(lines[0], lines[1]);
+    EXPECT_NE(lines[1], lines[2]);
 }
 
 // The music goes on quietly and the loops wait silent while the game is paused; both come
