@@ -276,6 +276,28 @@ TEST_F(GameLoopTest, ThePadsStartPausesUnderADimmedPictureAndBackGivesUp) {
     EXPECT_GT(shipState.deathCounter, 0) << "Back gave up";
 }
 
+// On the keyboard alone: P pauses, Escape in the pause gives up, as the pad's Back does.
+TEST_F(GameLoopTest, EscapeInThePauseGivesUp) {
+    folder.writeLevel("wait.lvl", waitingLevel("Wait"));
+    folder.writeLevelList(1, 1, "L1=data\\levels\\wait.lvl\n");
+    float energyInPause = -1;
+    float scrollAt = 0;
+    bool scrolledInPause = false;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == 310) scrollAt = waves.scrollCounter;
+        if (frame > 310 && frame < 360) scrolledInPause |= waves.scrollCounter != scrollAt;
+        if (frame == 320) energyInPause = game.ship->energy;
+        ScreenScript::hold(input, {});
+        if (frame == 300) ScreenScript::hold(input, {usb::kP});
+        if (frame == 360) ScreenScript::hold(input, {usb::kEscape});
+        if (frame == 365) theDisplay->requestQuit();
+    });
+    playGame(1);
+    EXPECT_FALSE(scrolledInPause) << "P paused";
+    EXPECT_GT(energyInPause, 0);
+    EXPECT_GT(shipState.deathCounter, 0) << "Escape gave up";
+}
+
 // The way on names the key the settings give the pause, and that key ends it.
 TEST_F(GameLoopTest, ThePauseNamesTheKeyTheSettingsGiveIt) {
     struct Case {
