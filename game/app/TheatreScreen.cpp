@@ -14,6 +14,7 @@
 #include "game/app/SoundBank.h"
 #include "game/app/SoundState.h"
 #include "game/app/TheatreRows.h"
+#include "game/app/TheatreSend.h"
 #include "game/app/WatchStrip.h"
 #include "game/replay/ReplayArchive.h"
 #include "game/replay/ReplayFile.h"
@@ -134,9 +135,13 @@ private:
         }
         const bool tab = KControls::isKeyDown(*keyIndexByName("Tab")) || padHeld(1u << 4 | 1u << 5);
         if (tab_.pressed(tab)) switchView();
-        if (view_ == View::practice &&
-            speed_.pressed(KControls::isKeyDown(*keyIndexByName("S")) || padHeld(1u << 2))) {
-            nextSpeed();
+        // S or pad X: the speed in practice, "Send" in the other lists.
+        if (action_.pressed(KControls::isKeyDown(*keyIndexByName("S")) || padHeld(1u << 2))) {
+            if (view_ == View::practice) {
+                nextSpeed();
+            } else {
+                sendSelected();
+            }
         }
         if (view_ != View::replays) {
             const bool left = KControls::isKeyDown(keys::kLeft) || (pad && KControls::isJoyLeft(0));
@@ -188,6 +193,10 @@ private:
         if (click && view_ == View::practice && y >= kNoticeY - 4 && y < kNoticeY + 14) {
             nextSpeed();
         }
+        if (click && y >= kTabsY - 4 && y < kTabsY + 14 && x >= kSendButtonX &&
+            x < kSendButtonX + kSendButtonWidth) {
+            sendSelected();
+        }
         if (y < kFirstRowY || y >= kFirstRowY + kRowsShown * kRowHeight) return;
         const int row = top_ + (y - kFirstRowY) / kRowHeight;
         if (row >= rowCount()) return;
@@ -212,6 +221,14 @@ private:
             watchWithControls(*replay, replayFileIdentity(r->path));
         }
         comeBack();
+    }
+
+    bool sendingHere() const { return view_ != View::practice && sendingOffered(); }
+
+    void sendSelected() {
+        if (!sendingHere() || !selected()) return;
+        sends_.send(selected()->path);
+        sounds.gotBonus->play();
     }
 
     void practiseSelected() {
@@ -243,6 +260,7 @@ private:
             text(name.c_str(), 340, kTabsY);
         }
         if (view_ == View::practice) return drawPractice();
+        if (sendingHere()) text("SEND", kSendButtonX, kTabsY, 1, 0.85f, 0.3f);
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
             text(kHeads[c], kColumns[c].x, kHeadY, 0.55f, 0.6f, 0.7f);
         }
@@ -254,7 +272,11 @@ private:
         for (int i = 0; i < kRowsShown && top_ + i < static_cast<int>(rows_.size()); ++i) {
             drawRow(top_ + i, kFirstRowY + i * kRowHeight);
         }
-        if (!notice_.empty()) text(notice_.c_str(), 70, kNoticeY, 1, 0.55f, 0.45f);
+        if (!notice_.empty()) {
+            text(notice_.c_str(), 70, kNoticeY, 1, 0.55f, 0.45f);
+        } else if (selected()) {
+            text(sends_.state(selected()->path).c_str(), 70, kNoticeY, 0.6f, 0.9f, 0.6f);
+        }
         drawFoot();
     }
 
@@ -291,12 +313,13 @@ private:
             drawPointer();
             return;
         }
-        drawKeysLine(
-            view_ == View::replays
-                ? "Up/Down to choose, Return to watch, Tab for the scores, Escape to go back"
-                : "Up/Down to choose, Left/Right for the list, Return to watch, Tab for "
-                  "the practice, Escape to go back",
-            KeysLineGround::dark);
+        const std::string send = sendingHere() ? ", S or X to send" : "";
+        const std::string keys =
+            view_ == View::replays ? "Up/Down to choose, Return to watch" + send +
+                                         ", Tab for the scores, Escape to go back"
+                                   : "Up/Down to choose, Left/Right for the list, Return to watch" +
+                                         send + ", Tab for the practice, Escape to go back";
+        drawKeysLine(keys.c_str(), KeysLineGround::dark);
         drawPointer();
     }
 
@@ -310,12 +333,19 @@ private:
             const std::string rank = std::to_string(index + 1) + ".";
             text(rank.c_str(), 40, y);
         }
+        // A row sent shows its state in place of its marks, or of its problem.
+        const std::string sent = sends_.state(rows_[index]->path);
         if (!row.problem.empty()) {
             text(row.date.c_str(), kColumns[0].x, y, 0.7f, 0.7f, 0.7f);
-            text(row.problem.c_str(), kColumns[1].x, y, 1, 0.45f, 0.4f);
-            return;
+            if (sent.empty()) text(row.problem.c_str(), kColumns[1].x, y, 1, 0.45f, 0.4f);
+        } else {
+            for (const Column& c : kColumns) {
+                if (sent.empty() || &c != &kColumns.back()) text((row.*c.text).c_str(), c.x, y);
+            }
         }
-        for (const Column& c : kColumns) text((row.*c.text).c_str(), c.x, y);
+        if (sent.empty()) return;
+        const int x = row.problem.empty() ? kColumns.back().x : kColumns[1].x;
+        text(fittedText(sent, 765 - x).c_str(), x, y, 0.6f, 0.9f, 0.6f);
     }
 
     std::vector<ListedReplay> listed_;
@@ -329,10 +359,11 @@ private:
     int speedPercent_ = 100;
     int lastX_ = -1;
     int lastY_ = -1;
+    TheatreSends sends_;
     RepeatingPress up_;
     RepeatingPress down_;
     PressDetector tab_;
-    PressDetector speed_;
+    PressDetector action_;
     PressDetector left_;
     PressDetector right_;
     // The menu's confirm may still be held as the theatre opens.

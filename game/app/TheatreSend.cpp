@@ -1,0 +1,22 @@
+#include "game/app/TheatreSend.h"
+
+#include "game/app/AppState.h"
+
+void TheatreSends::send(const std::string& path) {
+    std::unique_ptr<ReplaySend>& sending = sends_[path];
+    if (!sending) sending = std::make_unique<ReplaySend>();
+    sending->start(path);
+}
+
+std::string TheatreSends::state(const std::string& path) const {
+    const auto at = sends_.find(path);
+    return at == sends_.end() ? std::string() : at->second->state();
+}
+
+std::string fittedText(const std::string& text, int width) {
+    const KBitmapFont* font = theApp.gameFont.get();
+    if (!font || font->getTextWidth(text.c_str(), 1) <= width) return text;
+    std::string cut = text;
+    while (!cut.empty() && font->getTextWidth((cut + "...").c_str(), 1) > width) cut.pop_back();
+    return cut + "...";
+}
