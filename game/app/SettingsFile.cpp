@@ -201,6 +201,10 @@ PlayerSettings defaultPlayerSettings() {
     return settings;
 }
 
+PlayBindings defaultPlayBindings() {
+    return defaultPlayerSettings();
+}
+
 std::string settingsFilePath() {
     const std::string base = platform::userConfigHome();
     return base.empty() ? "" : base + "/oru-vek/settings.ini";

@@ -26,11 +26,18 @@ struct KeyChoice {
     bool operator==(const KeyChoice&) const = default;
 };
 
-struct PlayerSettings {
-    DisplaySettings display;
+// What a game's rules read of the settings: the keys of every play action and the pad's fire
+// and shield buttons. A game's replay carries them when they are not the defaults, so that it
+// plays back the same under anyone's settings.
+struct PlayBindings {
     std::array<KeyChoice, kPlayActionCount> keys;
     std::uint32_t padFireButtons = 0; // button bits, button 1 is bit 0
     std::uint32_t padShieldButtons = 0;
+    bool operator==(const PlayBindings&) const = default;
+};
+
+struct PlayerSettings : PlayBindings {
+    DisplaySettings display;
     // The score server replays are sent to ("http://host:port"); empty: none, nothing is sent.
     std::string scoreServer;
     // The name they are sent under.
@@ -38,6 +45,7 @@ struct PlayerSettings {
 };
 
 PlayerSettings defaultPlayerSettings();
+PlayBindings defaultPlayBindings();
 // $XDG_CONFIG_HOME/oru-vek/settings.ini, by default under ~/.config; "" without a home.
 std::string settingsFilePath();
 // Reads the file, first writing it with the defaults when there is none. An entry that is

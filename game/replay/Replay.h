@@ -2,10 +2,12 @@
 // One recorded game: what it was played on, the seed of each level as it was loaded, the
 // input of every moment, a hash of the game state every 60 frames and at the end, and how it
 // ended. docs/replays.md gives the file byte by byte.
+#include "game/app/SettingsFile.h"
 #include "game/replay/MomentList.h"
 #include "game/replay/RulesVersion.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,9 @@ struct ReplayHeader {
     std::uint8_t speedPercent = 100;
     // Challenge only.
     std::uint32_t challengeSeed = 0;
+    // The keys and pad buttons the game was flown with, when they were not the defaults
+    // (nothing: the defaults).
+    std::optional<PlayBindings> bindings;
 
     bool hasBranch() const { return takenOver || practice; }
 };

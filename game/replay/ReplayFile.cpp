@@ -1,6 +1,7 @@
 #include "game/replay/ReplayFile.h"
 
 #include "engine/platform/system/FileSync.h"
+#include "game/replay/BindingsBlock.h"
 #include "game/replay/ByteReader.h"
 #include "game/replay/Fnv1a.h"
 
@@ -20,9 +21,9 @@ constexpr std::array<std::uint8_t, 8> kMagic = {'O', 'R', 'U', 'V', 'E', 'K', 'R
 // Format 1 had no rules version of its own: its rules were rules 1.
 constexpr std::uint16_t kFirstFormat = 1;
 // The longest header: magic, format, rules, a version text of 255, the fields, the branch,
-// the practice and the challenge fields.
+// the practice and the challenge fields, and the key bindings.
 constexpr std::size_t kMaxHeaderBytes =
-    8 + 2 + 2 + 1 + 255 + 4 + 8 + 8 + 1 + 4 + 4 + 4 + 12 + 2 + 4;
+    8 + 2 + 2 + 1 + 255 + 4 + 8 + 8 + 1 + 4 + 4 + 4 + 12 + 2 + 4 + kMaxBindingsBytes;
 constexpr std::uint32_t kMaxSeeds = 1'000'000;
 // The coded input of some thirteen hours of the densest play (a pad's stick moving every
 // frame); the most deflate makes of one byte; the longest coding of one moment (a tag, every
@@ -36,7 +37,9 @@ constexpr std::uint8_t kTestKeys = 0x02;
 constexpr std::uint8_t kTakenOver = 0x04;
 constexpr std::uint8_t kPractice = 0x08;
 constexpr std::uint8_t kChallenge = 0x10;
-constexpr std::uint8_t kKnownFlags = kGamepad | kTestKeys | kTakenOver | kPractice | kChallenge;
+constexpr std::uint8_t kBindings = 0x20;
+constexpr std::uint8_t kKnownFlags =
+    kGamepad | kTestKeys | kTakenOver | kPractice | kChallenge | kBindings;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -45,7 +48,7 @@ struct FileCloser {
 std::uint8_t flagsOf(const ReplayHeader& h) {
     return static_cast<std::uint8_t>((h.gamepad ? kGamepad : 0) | (h.testKeys ? kTestKeys : 0) |
                                      (h.takenOver ? kTakenOver : 0) | (h.practice ? kPractice : 0) |
-                                     (h.challenge ? kChallenge : 0));
+                                     (h.challenge ? kChallenge : 0) | (h.bindings ? kBindings : 0));
 }
 
 void encodeHeader(ByteWriter& w, const ReplayHeader& h, std::uint32_t moments) {
@@ -74,6 +77,7 @@ void encodeHeader(ByteWriter& w, const ReplayHeader& h, std::uint32_t moments) {
         w.byte(h.speedPercent);
     }
     if (h.challenge) w.number(h.challengeSeed);
+    if (h.bindings) encodeBindings(w, *h.bindings);
 }
 
 bool headerInRange(const ReplayHeader& h) {
@@ -125,6 +129,7 @@ bool decodeHeader(std::span<const std::uint8_t> bytes, ByteReader& r, ReplayHead
         error = "cut short";
         return false;
     }
+    if ((flags & kBindings) != 0 && !decodeBindings(r, h.bindings.emplace(), error)) return false;
     h.programVersion.assign(version.begin(), version.end());
     h.end = static_cast<ReplayEnd>(end);
     if ((flags & ~kKnownFlags) != 0 || !headerInRange(h)) {

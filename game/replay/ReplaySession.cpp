@@ -259,6 +259,8 @@ Replay recordGame(void (*play)(), std::optional<std::uint32_t> challengeSeed) {
     replay.difficulty = static_cast<std::uint8_t>(p.difficulty);
     replay.skill = static_cast<std::uint8_t>(p.skill);
     replay.gamepad = theApp.settings.gamepad == 1;
+    const PlayBindings& flown = theApp.player;
+    if (flown != defaultPlayBindings()) replay.bindings = flown;
     replay.content = contentIdentity(p.scene, p.difficulty);
     replay.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
     Recorder recorder(replay);
@@ -293,10 +295,12 @@ namespace {
 PlaybackResult play(const Replay& replay, Watching watching, ReplayWatcher* watcher) {
     const Preferences kept = theApp.preferences;
     const std::uint8_t keptGamepad = theApp.settings.gamepad;
+    const PlayBindings keptBindings = theApp.player;
     theApp.preferences.scene = replay.scene;
     theApp.preferences.difficulty = replay.difficulty;
     theApp.preferences.skill = replay.skill;
     theApp.settings.gamepad = replay.gamepad ? 1 : 0;
+    static_cast<PlayBindings&>(theApp.player) = replay.bindings.value_or(defaultPlayBindings());
     Player player(replay, watching, watcher);
     const WatchingOverlay overlay(watching);
     startFromKnownState();
@@ -308,6 +312,7 @@ PlaybackResult play(const Replay& replay, Watching watching, ReplayWatcher* watc
     theDisplay->withdrawStop();
     theApp.preferences = kept;
     theApp.settings.gamepad = keptGamepad;
+    static_cast<PlayBindings&>(theApp.player) = keptBindings;
     PlaybackResult result = player.result();
     result.takenOver = player.takenOver();
     return result;

@@ -18,9 +18,9 @@ void noteTestKeys();
 void noteGameEnd();
 
 // Records the game that `play` runs (a call of playGame, with whatever set-up the caller
-// needs) from its first frame to its end, with the current preferences as its header. A game
-// started as a weekly challenge takes every level's seed from `challengeSeed`
-// (challengeLevelSeed), and its replay says so.
+// needs) from its first frame to its end, with the current preferences as its header, and the
+// player's key bindings when they are not the defaults. A game started as a weekly challenge
+// takes every level's seed from `challengeSeed` (challengeLevelSeed), and its replay says so.
 Replay recordGame(void (*play)(), std::optional<std::uint32_t> challengeSeed = std::nullopt);
 
 enum class Watching {
@@ -64,8 +64,9 @@ struct PlaybackResult {
 // it can. The content compared is that of the level list the replay names, with the sound
 // bank loaded now.
 std::string replayMismatch(const ReplayHeader& replay);
-// Plays the replay as a game from its first frame, with its scene, difficulty, skill and
-// gamepad setting, and gives the preferences back as they were afterwards. The sound bank,
+// Plays the replay as a game from its first frame, with its scene, difficulty, skill, gamepad
+// setting and key bindings (the defaults when it carries none), and gives the preferences and
+// the player's bindings back as they were afterwards. The sound bank,
 // the game font and the dive paths must be loaded; the display must exist.
 PlaybackResult playReplay(const Replay& replay, Watching watching);
 // The same, with `watcher` asked at every frame.

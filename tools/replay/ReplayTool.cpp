@@ -1,5 +1,6 @@
 #include "tools/replay/ReplayTool.h"
 
+#include "engine/input/KeyNames.h"
 #include "game/app/LevelLists.h"
 #include "game/replay/Challenge.h"
 #include "game/replay/ReplayFile.h"
@@ -50,6 +51,32 @@ std::string printable(const std::string& text) {
     return shown;
 }
 
+// Each play action's keys and the pad's buttons by the names the settings file gives them.
+std::string bindingsText(const std::optional<PlayBindings>& bindings) {
+    if (!bindings) return "the defaults";
+    constexpr const char* kActions[kPlayActionCount] = {"up",   "down",   "left", "right",
+                                                        "fire", "shield", "pause"};
+    std::string text;
+    for (std::size_t action = 0; action < kPlayActionCount; ++action) {
+        const KeyChoice& choice = bindings->keys[action];
+        text += std::string(action > 0 ? ", " : "") + kActions[action];
+        if (choice.count == 0) text += " none";
+        for (std::size_t i = 0; i < choice.count; ++i)
+            text += " " + std::string(kKeyNames[choice.keys[i]]);
+    }
+    auto buttons = [](std::uint32_t bits) {
+        std::string names = bits == 0 ? " none" : "";
+        for (std::uint32_t bit = 0; bit < 32; ++bit) {
+            if ((bits >> bit & 1) == 0) continue;
+            names += " " + (bit < kPadButtonNames.size() ? std::string(kPadButtonNames[bit])
+                                                         : "button " + std::to_string(bit + 1));
+        }
+        return names;
+    };
+    return text + "; pad fire" + buttons(bindings->padFireButtons) + ", shield" +
+           buttons(bindings->padShieldButtons);
+}
+
 void printInfo(const Replay& r, std::ostream& out) {
     const auto when = static_cast<std::time_t>(r.recordedAt);
     std::tm utc{};
@@ -73,6 +100,7 @@ void printInfo(const Replay& r, std::ostream& out) {
         out << " (not checked by verify)\n";
     }
     if (r.challenge) out << "weekly challenge, seed " << r.challengeSeed << "\n";
+    out << "keys: " << bindingsText(r.bindings) << "\n";
     out << "test keys: " << (r.testKeys ? "changed the game" : "not used")
         << " (as the file says; verify checks it)\n"
         << "levels loaded: " << r.seeds.size() << "\n"

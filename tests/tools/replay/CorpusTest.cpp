@@ -1,8 +1,9 @@
 // The replay corpus of tests/replays: a planted change of a rule makes every replay of it and
-// every attract demo depart; and, run by hand, the corpus's window games recorded again
-// (docs/replays.md).
+// every attract demo depart; each is written again byte for byte; and, run by hand, the corpus's
+// window games recorded again (docs/replays.md).
 #include "engine/graphics/GlyphTables.h"
 #include "engine/platform/TestSeams.h"
+#include "engine/system/FileBytes.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/Game.h"
@@ -66,6 +67,20 @@ TEST(CorpusTest, APlantedChangeOfARuleMakesEveryReplayDepart) {
         seams::setFrameHook(nullptr);
         EXPECT_FALSE(result.verified);
         EXPECT_GT(result.departedAt, 0u);
+    }
+}
+
+// Read and written again, every replay is the file it was: none of them, flown with the
+// default key bindings, carries any.
+TEST(CorpusTest, EveryReplayWrittenAgainIsItsFileByteForByte) {
+    for (const fs::path& path : guardingReplays()) {
+        SCOPED_TRACE(path.filename().string());
+        const std::vector<std::uint8_t> bytes = readFileBytes(path.c_str());
+        std::string error;
+        const auto replay = decodeReplay(bytes, error);
+        ASSERT_TRUE(replay) << error;
+        EXPECT_FALSE(replay->bindings);
+        EXPECT_TRUE(encodeReplay(*replay) == bytes);
     }
 }
 

@@ -1,6 +1,7 @@
 // Replay files: every field of format 2 back as written, each kind of damage with its reason,
-// and files no replay reader should take in (folders, pipes, devices, huge files, bombs, forged
-// text) refused by the tool with its reason before they cost time or memory.
+// the key bindings' block and its bad forms, and files no replay reader should take in (folders,
+// pipes, devices, huge files, bombs, forged text) refused by the tool with its reason before they
+// cost time or memory.
 #include "game/replay/ReplayFile.h"
 
 #include "tools/replay/ReplayTool.h"
@@ -17,6 +18,37 @@
 #include <zlib.h>
 
 namespace {
+
+// A way of damaging a replay's bytes, and the reason the reader gives for refusing them.
+struct Damage {
+    const char* what;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+    const char* reason;
+};
+
+template <typename Decoded>
+void expectRefused(const std::vector<std::uint8_t>& bytes, std::span<const Damage> damages,
+                   std::optional<Decoded> (*decode)(std::span<const std::uint8_t>, std::string&)) {
+    for (const Damage& d : damages) {
+        std::vector<std::uint8_t> damaged = bytes;
+        d.damage(damaged);
+        std::string error;
+        EXPECT_FALSE(decode(damaged, error)) << d.what;
+        EXPECT_EQ(error, d.reason) << d.what;
+    }
+}
+
+// Bindings no settings file has by default: no key, one, three, the last key index, every
+// button bit.
+PlayBindings someBindings() {
+    PlayBindings bindings = defaultPlayBindings();
+    bindings.keys[static_cast<std::size_t>(PlayAction::up)] = {};
+    bindings.keys[static_cast<std::size_t>(PlayAction::fire)] = {{25}, 1};
+    bindings.keys[static_cast<std::size_t>(PlayAction::pause)] = {{92, 0, 40}, 3};
+    bindings.padFireButtons = 0xFFFFFFFFu;
+    bindings.padShieldButtons = 0;
+    return bindings;
+}
 
 TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
     Replay replay;
@@ -38,6 +70,7 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
     replay.practiceLevel = 7;
     replay.speedPercent = 75;
     replay.challengeSeed = 3'000'000'000u;
+    replay.bindings = someBindings();
     replay.seeds = {7, 4'000'000'000u};
     std::vector<InputFrame> moments;
     for (int i = 0; i < 130; ++i) {
@@ -66,7 +99,7 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
         return std::tie(h.rulesVersion, h.programVersion, h.scene, h.difficulty, h.skill, h.gamepad,
                         h.testKeys, h.takenOver, h.practice, h.challenge, h.content, h.recordedAt,
                         h.end, h.finalScore, h.frames, h.moments, h.sourceReplay, h.branchFrame,
-                        h.practiceLevel, h.speedPercent, h.challengeSeed);
+                        h.practiceLevel, h.speedPercent, h.challengeSeed, h.bindings);
     };
     EXPECT_EQ(header(*back), header(replay));
     EXPECT_EQ(back->seeds, replay.seeds);
@@ -76,16 +109,11 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
     MomentList::Cursor cursor(back->input);
     for (InputFrame frame; cursor.next(frame);) backMoments.push_back(frame);
     EXPECT_TRUE(backMoments == moments);
-    const auto headerOnly = decodeReplayHeader(std::span(bytes).first(100), error);
+    const auto headerOnly = decodeReplayHeader(std::span(bytes).first(200), error);
     ASSERT_TRUE(headerOnly) << error;
     EXPECT_EQ(header(*headerOnly), header(replay));
 
-    struct Case {
-        const char* what;
-        std::function<void(std::vector<std::uint8_t>&)> damage;
-        const char* reason;
-    };
-    const Case cases[] = {
+    const Damage cases[] = {
         {"empty", [](auto& b) { b.clear(); }, "empty"},
         {"cut in the magic", [](auto& b) { b.resize(5); }, "cut short"},
         {"cut in the input", [](auto& b) { b.resize(b.size() - 9); }, "cut short"},
@@ -97,13 +125,7 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
          "damaged (its checksum does not match)"},
         {"bytes after it", [](auto& b) { b.push_back(0); }, "has bytes after its end"},
     };
-    for (const Case& c : cases) {
-        std::vector<std::uint8_t> damaged = bytes;
-        c.damage(damaged);
-        error.clear();
-        EXPECT_FALSE(decodeReplay(damaged, error)) << c.what;
-        EXPECT_EQ(error, c.reason) << c.what;
-    }
+    expectRefused(bytes, cases, decodeReplay);
     for (auto change : std::initializer_list<void (*)(Replay&)>{
              [](Replay& r) { r.scene = 3; }, [](Replay& r) { r.speedPercent = 60; },
              [](Replay& r) { r.frames = 500'000'000; }}) {
@@ -112,6 +134,43 @@ TEST(ReplayFileTest, EveryFieldComesBackAndEachKindOfDamageHasItsReason) {
         EXPECT_FALSE(decodeReplayHeader(encodeReplay(outOfRange), error));
         EXPECT_EQ(error, "fields out of range");
     }
+}
+
+// A replay with the default bindings carries no block; a block is the bindings' keys and
+// buttons, each count and key index checked as it is read.
+TEST(ReplayFileTest, TheKeyBindingsComeBackAndABadBlockIsRefusedWithItsReason) {
+    Replay plain;
+    plain.programVersion = "0.1";
+    Replay bound = plain;
+    bound.bindings = someBindings();
+    const std::vector<std::uint8_t> plainBytes = encodeReplay(plain);
+    const std::vector<std::uint8_t> bytes = encodeReplay(bound);
+    // Magic, format, rules, the version text and the fixed fields: the block starts there.
+    constexpr std::size_t kBlock = 8 + 2 + 2 + 1 + 3 + 33;
+    constexpr std::size_t kFlags = kBlock - 30;
+    EXPECT_EQ(plainBytes[kFlags], 0);
+    EXPECT_EQ(bytes[kFlags], 0x20);
+    // up none, down, left and right one each, fire one, shield three, pause three; the buttons.
+    EXPECT_EQ(bytes.size() - plainBytes.size(), 7 + (0 + 1 + 1 + 1 + 1 + 3 + 3) + 8);
+    EXPECT_EQ(bytes[kBlock], 0) << "up has no key";
+    std::string error;
+    const auto back = decodeReplay(bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->bindings, bound.bindings);
+    ASSERT_TRUE(decodeReplay(plainBytes, error)) << error;
+    EXPECT_FALSE(decodeReplay(plainBytes, error)->bindings);
+
+    // Where fire's count and key lie: after up's 0 and down's, left's and right's 1 and key.
+    constexpr std::size_t kFire = kBlock + 1 + 3 * 2;
+    const Damage cases[] = {
+        {"four keys for up", [](auto& b) { b[kBlock] = 4; }, "key bindings out of range"},
+        {"a count of 255", [](auto& b) { b[kFire] = 255; }, "key bindings out of range"},
+        {"a key beyond the last", [](auto& b) { b[kFire + 1] = 93; }, "key bindings out of range"},
+        {"cut in the keys", [](auto& b) { b.resize(kFire + 1); }, "cut short"},
+        {"cut in the buttons", [](auto& b) { b.resize(kBlock + 7 + 10 + 5); }, "cut short"},
+        {"an unknown flag beside it", [](auto& b) { b[kFlags] |= 0x40; }, "fields out of range"},
+    };
+    expectRefused(bytes, cases, decodeReplayHeader);
 }
 
 TEST(ReplayFileTest, HoursHeldInPauseMakeAReplayOfAFewBytesThatReadsBack) {
@@ -189,6 +248,14 @@ TEST(BadReplayFileTest, EachIsRefusedByTheToolWithItsReason) {
     Replay huge = replay;
     huge.frames = 500'000'000;
     const std::vector<std::uint8_t> zeros = packedZeros(1 << 20);
+    // Up bound to four keys, the checksum made good.
+    Replay bound = replay;
+    bound.bindings = someBindings();
+    std::vector<std::uint8_t> badBindings = encodeReplay(bound);
+    badBindings[13 + replay.programVersion.size() + 33] = 4;
+    badBindings.resize(badBindings.size() - 4);
+    const auto sum = crc32(0, badBindings.data(), static_cast<uInt>(badBindings.size()));
+    for (int i = 0; i < 4; ++i) badBindings.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
     struct Case {
         std::string file;
         const char* reason;
@@ -202,6 +269,7 @@ TEST(BadReplayFileTest, EachIsRefusedByTheToolWithItsReason) {
         {write("huge.replay", encodeReplay(huge)), "fields out of range"},
         {write("bomb.replay", withInput(replay, zeros, 1u << 30)), "input out of range"},
         {write("zeros.replay", withInput(replay, zeros, 1u << 20)), "input out of range"},
+        {write("bindings.replay", badBindings), "key bindings out of range"},
     };
     for (const Case& c : cases) {
         for (const char* command : {"info", "verify"}) {

@@ -1,7 +1,9 @@
 // Replays: a game recorded in a real window, its frames slowed on purpose and its sound on a
 // device that plays in real time, is played again headless and in a window frame for frame;
-// a changed input departs at the first hash after it; bad files are refused with a reason.
+// a changed input departs at the first hash after it; bad files are refused with a reason; a
+// game flown with its player's own key bindings plays back with them.
 #include "engine/graphics/GlyphTables.h"
+#include "engine/input/KeyNames.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/TestSeams.h"
 #include "engine/system/Paths.h"
@@ -98,6 +100,7 @@ protected:
             loadSoundBank();
             theApp.preferences.scene = 1;
             theApp.preferences.difficulty = 1;
+            static_cast<PlayBindings&>(theApp.player) = bindings_;
             loadKamikazePaths(levelState.kamikaze);
             seams::ScriptedInput input;
             int frame = 0;
@@ -117,9 +120,12 @@ protected:
                     std::this_thread::sleep_for(std::chrono::milliseconds(30));
                 input.mouseX = 380 + static_cast<int>(300 * std::sin(frame / 40.0));
                 input.mouseY = 430;
-                input.mouseButton = frame % 2 == 0;
+                input.mouseButton = fireKeys_.empty() && frame % 2 == 0;
                 input.keysHeld =
                     frame >= 100 && frame < 140 ? testKeysHeld_ : std::vector<std::uint16_t>{};
+                if (frame % 2 == 0) {
+                    input.keysHeld.insert(input.keysHeld.end(), fireKeys_.begin(), fireKeys_.end());
+                }
                 if (frame == frames) theDisplay->requestQuit();
             });
             replay = recordGame([] { playGame(1); });
@@ -177,6 +183,9 @@ protected:
     std::vector<std::uint64_t> hashes_;
     // Keys held from frame 100 to 139 of a recording.
     std::vector<std::uint16_t> testKeysHeld_;
+    // The recording player's settings; with fire keys, they fire in place of the mouse.
+    PlayBindings bindings_ = defaultPlayBindings();
+    std::vector<std::uint16_t> fireKeys_;
 };
 
 // The data folder's sounds as links to the generated ones, but for one file of its own.
@@ -259,6 +268,7 @@ TEST_F(ReplayTest, TheToolVerifiesAndRefusesWithTheFileAndTheReason) {
     EXPECT_NE(out.find("score " + std::to_string(replay.finalScore)), std::string::npos) << out;
     EXPECT_EQ(runTool("info", path, out, err), 0);
     EXPECT_NE(out.find("score: " + std::to_string(replay.finalScore)), std::string::npos) << out;
+    EXPECT_NE(out.find("keys: the defaults\n"), std::string::npos) << out;
 
     ASSERT_TRUE(writeReplayFile(path, withEscapeAt(replay, 100)));
     EXPECT_EQ(runTool("verify", path, out, err), 1);
@@ -289,6 +299,49 @@ TEST_F(ReplayTest, AGameWithTheTestKeysVerifiesAsSuchAndCannotPassForAPlainOne) 
     ASSERT_TRUE(writeReplayFile(path, plain));
     EXPECT_EQ(runTool("verify", path, out, err), 1);
     EXPECT_NE(out.find("departed at frame 700"), std::string::npos) << out;
+}
+
+// The bindings the rules read come with the game: whoever plays it back, under whatever
+// settings, flies it as its player did.
+TEST_F(ReplayTest, AGameFlownWithTheSettingsKeysPlaysBackWithThemUnderAnyonesSettings) {
+    const auto fire = static_cast<std::size_t>(PlayAction::fire);
+    bindings_.keys[fire] = {{*keyIndexByName("A")}, 1};
+    fireKeys_ = {4}; // A
+    // Long enough for the level's title to run out by itself: fire's keys skip it, A does not.
+    const Replay replay = recordInAWindow(1000, 1500);
+    ASSERT_EQ(replay.bindings, bindings_);
+    ASSERT_GT(replay.finalScore, 0) << "A fired";
+
+    // The checker, with the defaults in place.
+    const std::string path = (folder_.root() / "game.replay").string();
+    ASSERT_TRUE(writeReplayFile(path, replay));
+    std::string out, err;
+    EXPECT_EQ(runTool("verify", path, out, err), 0) << out << err;
+    EXPECT_NE(out.find("verified\n"), std::string::npos) << out;
+    EXPECT_EQ(runTool("info", path, out, err), 0) << err;
+    EXPECT_NE(out.find("keys: up Up, down Down, left Left, right Right, fire A, shield Shift X B, "
+                       "pause P; pad fire A B, shield X Y\n"),
+              std::string::npos)
+        << out;
+
+    // Another player, whose fire is Z alone, has their own keys back afterwards.
+    {
+        std::ostringstream messages;
+        HeadlessGame headless(messages);
+        PlayBindings theirs = defaultPlayBindings();
+        theirs.keys[fire] = {{*keyIndexByName("Z")}, 1};
+        static_cast<PlayBindings&>(theApp.player) = theirs;
+        EXPECT_TRUE(playReplay(replay, Watching::verify).verified);
+        EXPECT_EQ(static_cast<const PlayBindings&>(theApp.player), theirs);
+    }
+    resetProgramState();
+
+    // Played with the default bindings, the same input never fires.
+    Replay unbound = replay;
+    unbound.bindings.reset();
+    const PlaybackResult departed = play(unbound, platform::Backend::headless);
+    EXPECT_FALSE(departed.verified);
+    EXPECT_GT(departed.departedAt, 0u);
 }
 
 TEST_F(ReplayTest, ChangedContentIsRefusedBeforePlaying) {
