@@ -6,6 +6,7 @@
 #include "engine/input/KControls.h"
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
+#include "game/app/ChallengeChoice.h"
 #include "game/app/KeysLine.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
@@ -109,9 +110,11 @@ bool runChoiceFrames(DifficultyPictures& pictures) {
     waitWhile(isConfirmHeld);
     PressDetector left;
     PressDetector right;
+    ChallengeChoice challenge;
     float fade = 0;
     for (;;) {
-        if (isBackHeld()) return true;
+        if (challenge.frame()) return false;
+        if (isBackHeld() && !challenge.asking()) return true;
         const int x = KControls::getMouseX();
         if (x != lastMouseX) select(difficultyAt(x));
         lastMouseX = x;
@@ -124,7 +127,7 @@ bool runChoiceFrames(DifficultyPictures& pictures) {
                           (pad && KControls::isJoyRight(0)))) {
             select(theApp.preferences.difficulty + 1);
         }
-        if (isConfirmHeld()) return false;
+        if (isConfirmHeld() && !challenge.asking()) return false;
 
         KGraphic::resetView();
         fade += kFadeStep;
@@ -133,8 +136,12 @@ bool runChoiceFrames(DifficultyPictures& pictures) {
         } else {
             fade = 1;
             drawChoice(pictures);
-            drawKeysLine("Left/Right to choose, Return to play, Escape to go back",
+            drawKeysLine(ChallengeChoice::offered()
+                             ? "Left/Right to choose, Return to play, C or Y for the weekly "
+                               "challenge, Escape to go back"
+                             : "Left/Right to choose, Return to play, Escape to go back",
                          KeysLineGround::dark, kKeysY);
+            drawKeysLine(challenge.message().c_str(), KeysLineGround::dark, kKeysY + 14);
         }
         drawPointer();
         theDisplay->flip(true);

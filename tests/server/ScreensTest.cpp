@@ -1,7 +1,10 @@
-// "Send" in the replay theatre, to a score server of the test's own: without a server in the
-// settings nothing is sent; with one, S, pad X and a click on SEND each send the chosen row's
-// replay, and the row then shows its state in place of what it showed.
+// The screens and a score server of the test's own. "Send" in the replay theatre: without a
+// server in the settings nothing is sent; with one, S, pad X and a click on SEND each send the
+// chosen row's replay, and the row then shows its state in place of what it showed. The weekly
+// challenge on the difficulty screen: C or pad Y plays the week's seed once the server gives
+// it, and without one the screen stays.
 #include "game/app/Screens.h"
+
 #include "game/replay/ReplayArchive.h"
 #include "game/scores/ReplaySend.h"
 #include "server/client/ScoreClient.h"
@@ -18,21 +21,32 @@
 namespace {
 
 constexpr std::uint16_t kUsbS = 22;
+constexpr std::uint16_t kUsbC = 6;
 constexpr Press kPadX = {0, 1u << 2};
 constexpr int kRowsSent = 3;
 
-class TheatreSendTest : public GameTest {
+class ScoreScreenTest : public GameTest {
 protected:
-    TheatreSendTest() : server_(store_.path(), verifierOptions()) {
+    ScoreScreenTest() : server_(store_.path(), verifierOptions()) {
+        theApp.settings.gamepad = 1;
+        theApp.player.playerName = "ann";
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+
+    TempFolder store_;
+    ScoreServer server_;
+};
+
+class TheatreSendTest : public ScoreScreenTest {
+protected:
+    TheatreSendTest() {
         const std::filesystem::path dir = replaysFolder();
         std::filesystem::create_directories(dir);
         for (int i = 0; i < kRowsSent; ++i) {
             writeFile(dir / ("demo" + std::to_string(i) + ".replay"), asText(demoReplay(1)));
         }
-        theApp.settings.gamepad = 1;
     }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
 
     bool submitted(int count) const {
         for (int id = 1; id <= count; ++id) {
@@ -80,13 +94,9 @@ protected:
         runTheatre();
         return after;
     }
-
-    TempFolder store_;
-    ScoreServer server_;
 };
 
 TEST_F(TheatreSendTest, EachWaySendsTheChosenRowOnceAServerIsSet) {
-    theApp.player.playerName = "ann";
     const std::vector<std::uint8_t> unsent = sendThreeRows();
     EXPECT_EQ(submissionState(url(), 1).message, "no such submission");
 
@@ -96,6 +106,42 @@ TEST_F(TheatreSendTest, EachWaySendsTheChosenRowOnceAServerIsSet) {
     EXPECT_TRUE(submitted(kRowsSent));
     EXPECT_FALSE(submitted(kRowsSent + 1)) << "one send a press";
     EXPECT_NE(sent, unsent) << "the rows sent show their state";
+}
+
+using ChallengeChoiceTest = ScoreScreenTest;
+
+TEST_F(ChallengeChoiceTest, TheWeeksSeedIsPlayedOnceTheServerGivesIt) {
+    std::string error;
+    const auto seed = weeklyChallengeSeed(url(), error);
+    ASSERT_TRUE(seed) << error;
+    const struct {
+        std::string server;
+        Press press;
+        bool plays;
+    } cases[] = {
+        {url(), keyPress(kUsbC), true},
+        {url(), {0, 1u << 3}, true}, // pad Y
+        {"http://127.0.0.1:1", keyPress(kUsbC), false},
+        {"", keyPress(kUsbC), false},
+    };
+    for (const auto& c : cases) {
+        theApp.player.scoreServer = c.server;
+        // Escape held from the press on leaves only once the server has said no: the way back
+        // waits while it is asked.
+        ScreenScript script(
+            [&](int frame, ScreenScript::Input& input) {
+                if (frame == 20) ScreenScript::hold(input, &c.press);
+                if (frame > 20) {
+                    ScreenScript::hold(input, {usb::kEscape});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            },
+            100000);
+        script.plugInPad();
+        EXPECT_EQ(chooseDifficulty(), !c.plays) << c.server;
+        EXPECT_FALSE(test.display().isQuitRequested());
+        EXPECT_EQ(theApp.challengeSeed, c.plays ? seed : std::nullopt) << c.server;
+    }
 }
 
 } // namespace
