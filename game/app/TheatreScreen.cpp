@@ -79,7 +79,15 @@ public:
 
     void run() {
         while (!theDisplay->isQuitRequested()) {
-            if (!frame()) return;
+            if (!frame()) break;
+            theDisplay->flip(true);
+        }
+        // A request under way ends within the client's time limits; the screen goes on
+        // meanwhile.
+        sends_.stop();
+        notice_ = "Waiting for the score server...";
+        while (sends_.busy() && !theDisplay->isQuitRequested()) {
+            draw();
             theDisplay->flip(true);
         }
     }

@@ -2,6 +2,8 @@
 
 #include "game/app/AppState.h"
 
+#include <algorithm>
+
 void TheatreSends::send(const std::string& path) {
     std::unique_ptr<ReplaySend>& sending = sends_[path];
     if (!sending) sending = std::make_unique<ReplaySend>();
@@ -11,6 +13,15 @@ void TheatreSends::send(const std::string& path) {
 std::string TheatreSends::state(const std::string& path) const {
     const auto at = sends_.find(path);
     return at == sends_.end() ? std::string() : at->second->state();
+}
+
+void TheatreSends::stop() {
+    for (auto& [path, sending] : sends_) sending->stop();
+}
+
+bool TheatreSends::busy() const {
+    return std::any_of(sends_.begin(), sends_.end(),
+                       [](const auto& sending) { return sending.second->busy(); });
 }
 
 std::string fittedText(const std::string& text, int width) {

@@ -18,6 +18,9 @@ public:
     void send(const std::string& path);
     // The state of the replay's last send; empty when it was not sent.
     std::string state(const std::string& path) const;
+    // Stops following every send; they are busy until each request under way has ended.
+    void stop();
+    bool busy() const;
 
 private:
     std::map<std::string, std::unique_ptr<ReplaySend>> sends_;

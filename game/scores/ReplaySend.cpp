@@ -31,6 +31,7 @@ void ReplaySend::start(const std::string& replayPath) {
     if (busy_) return;
     if (thread_.joinable()) thread_.join();
     busy_ = true;
+    stopping_ = false;
     setState("Sending...");
     thread_ = std::thread(&ReplaySend::run, this, replayPath, theApp.player.scoreServer,
                           theApp.player.playerName);

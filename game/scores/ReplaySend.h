@@ -28,6 +28,8 @@ public:
         const std::lock_guard lock(mutex_);
         return state_;
     }
+    // Stops following the state: the send ends as soon as the request under way, if any, has.
+    void stop() { stopping_ = true; }
     // Whether the state may still change.
     bool busy() const { return busy_; }
 

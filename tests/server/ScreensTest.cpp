@@ -15,7 +15,10 @@
 #include "tests/game/app/ScreenScript.h"
 #include "tests/server/ScoreFixtures.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <httplib.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -106,6 +109,42 @@ TEST_F(TheatreSendTest, EachWaySendsTheChosenRowOnceAServerIsSet) {
     EXPECT_TRUE(submitted(kRowsSent));
     EXPECT_FALSE(submitted(kRowsSent + 1)) << "one send a press";
     EXPECT_NE(sent, unsent) << "the rows sent show their state";
+}
+
+TEST_F(TheatreSendTest, LeavingWhileTheServerHoldsItsAnswerKeepsTheScreenGoing) {
+    // A server that answers the send only once the theatre has drawn 30 frames since Escape.
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    httplib::Server slow;
+    slow.Post(".*", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return answer; });
+        res.status = 503;
+    });
+    const int port = slow.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { slow.listen_after_bind(); });
+    theApp.player.scoreServer = "http://127.0.0.1:" + std::to_string(port);
+
+    int framesAfterLeaving = 0;
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        ScreenScript::playPresses(input, frame, 5, {keyPress(kUsbS), keyPress(usb::kEscape)});
+        if (frame > 8 && ++framesAfterLeaving == 30) {
+            const std::lock_guard lock(mutex);
+            answer = true;
+            released.notify_all();
+        }
+    });
+    runTheatre();
+    {
+        const std::lock_guard lock(mutex);
+        answer = true;
+        released.notify_all();
+    }
+    slow.stop();
+    serving.join();
+    EXPECT_GE(framesAfterLeaving, 30);
+    EXPECT_FALSE(test.display().isQuitRequested());
 }
 
 using ChallengeChoiceTest = ScoreScreenTest;
