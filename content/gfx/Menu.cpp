@@ -40,7 +40,8 @@ bool makePointer(Output& out) {
 }
 
 bool makeMenuItems(Output& out) {
-    Canvas canvas(112, 97);
+    // The fourth label, below the first three, is the replays', boxed as Options is.
+    Canvas canvas(112, 124);
     cairo_t* cr = canvas.cr();
     setColor(cr, rgb(0xffffff));
     cairo_paint(cr);
@@ -48,8 +49,10 @@ bool makeMenuItems(Output& out) {
     const struct {
         const char* text;
         Box box;
-    } kItems[] = {
-        {"Play", {4, 3, 108, 35}}, {"Options", {4, 41, 108, 63}}, {"Quit", {4, 68, 108, 95}}};
+    } kItems[] = {{"Play", {4, 3, 108, 35}},
+                  {"Options", {4, 41, 108, 63}},
+                  {"Quit", {4, 68, 108, 95}},
+                  {"Replays", {4, 100, 108, 122}}};
     for (const auto& item : kItems) {
         fittedTextPath(cr, item.text, font, item.box);
         fillLinear(cr, 0, item.box.y1, palette::kInkSoft, 0, item.box.y2, palette::kInk);

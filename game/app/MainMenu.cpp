@@ -14,11 +14,10 @@
 
 namespace {
 
-// Below Quit, where the pointer chooses it from y 545 on.
+// The replays' item, below Quit: the pointer chooses it from y 545 on, short of the keys line
+// at 582.
 constexpr int kReplaysItem = 4;
-constexpr int kReplaysX = 356;
-constexpr int kReplaysY = 552;
-constexpr int kReplaysBottom = 570;
+constexpr int kReplaysBottom = 577;
 
 struct MenuItemLabel {
     float x1, y1, x2, y2; // in the items picture
@@ -29,6 +28,7 @@ constexpr MenuItemLabel kItemLabels[] = {
     {0, 0, 112, 37, 344, 450},
     {0, 38, 112, 65, 344, 488},
     {0, 66, 112, 96, 344, 516},
+    {0, 97, 112, 124, 344, 548},
 };
 // The items not selected and the engine's mark stay readable on the white, at 3:1 or more,
 // and still lighter than the item selected.
@@ -86,25 +86,13 @@ void drawLogo(KGraphic& logo, float alpha) {
                 (600 - h) / 2 - 50, 0, 2 - alpha, alpha);
 }
 
-// The fourth item has no label in the items picture: it is set in the game font, dark as
-// the picture's labels are.
-void drawReplaysItem() {
-    KBitmapFont* font = theApp.gameFont.get();
-    if (!font) return;
-    const float alpha = theApp.menuItem == kReplaysItem ? 1 : kFadedAlpha;
-    KGraphic::setColor(0.12f, 0.12f, 0.14f, alpha);
-    font->drawText("Replays", kReplaysX, kReplaysY, 2);
-    KGraphic::setColor(1, 1, 1, 1);
-}
-
 void drawItemsAndLogos(MenuPictures& pictures) {
-    for (int item = 1; item <= 3; ++item) {
+    for (int item = 1; item <= kReplaysItem; ++item) {
         const MenuItemLabel& label = kItemLabels[item - 1];
         const float alpha = item == theApp.menuItem ? 1 : kFadedAlpha;
         pictures.items.blitEx(label.x1, label.y1, label.x2, label.y2, label.x, label.y, 0, 1,
                               alpha);
     }
-    drawReplaysItem();
     const int makerWidth = static_cast<int>(pictures.makerLogo.getWidth());
     const int makerHeight = static_cast<int>(pictures.makerLogo.getHeight());
     pictures.makerLogo.blitOpaque(0, 0, static_cast<float>(makerWidth),

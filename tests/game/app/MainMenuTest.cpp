@@ -1,3 +1,4 @@
+#include "game/app/KeysLine.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "tests/game/app/ScreenTest.h"
@@ -190,6 +191,74 @@ TEST_F(MainMenuTest, KeysAndPadAloneReachTheOptionsComeBackAndQuit) {
     }
 }
 
+// Each item, drawn dark while it is selected, spans rows apart from its neighbours' and clear
+// of the keys line, labels of one size, and the pointer chooses it from near its top row
+// (Play's area leaves out the top of its capitals) to its bottom one: a click on the bottom
+// of Replays leaves the menu for it.
+TEST_F(MainMenuTest, EachItemIsChosenWhereItIsDrawnAndStandsApart) {
+    if (!std::filesystem::exists(makePath("data\\gfx\\plopq.bmp"))) {
+        GTEST_SKIP() << "needs the generated menu pictures";
+    }
+    constexpr int kItems = 4;
+    constexpr int kX = 346;
+    constexpr int kTop = 440;
+    constexpr int kWidth = 114;
+    constexpr int kHeight = kKeysLineY - kTop;
+    struct Span {
+        int top = -1, bottom = -1;
+    };
+    // The rows of the selected item's dark ink, which the faded items lack, above the keys line.
+    const auto darkSpan = [] {
+        const std::vector<unsigned char> rgba = readRgba(kX, kTop, kWidth, kHeight);
+        Span span;
+        for (int row = 0; row < kHeight; ++row) { // bottom row first
+            for (int x = 0; x < kWidth; ++x) {
+                const unsigned char* p = &rgba[static_cast<std::size_t>(row * kWidth + x) * 4];
+                if (std::max({p[0], p[1], p[2]}) >= 112) continue;
+                const int y = kTop + kHeight - 1 - row;
+                if (span.bottom < 0) span.bottom = y;
+                span.top = y;
+                break;
+            }
+        }
+        return span;
+    };
+    Span spans[kItems];
+    std::vector<std::pair<int, int>> hovered; // the item chosen, the item whose row it was
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const int m = menuFrame(frame);
+        input.mouseButton = false;
+        if (m >= 12 && m < 12 + 2 * kItems) {
+            const int item = (m - 12) / 2 + 1;
+            if (m % 2 == 0) theApp.menuItem = item;
+            if (m % 2 == 1) spans[item - 1] = darkSpan();
+        }
+        // The pointer near each item's top row, then on its bottom row.
+        const int hover = m - 30;
+        if (hover > 0 && hover <= 2 * kItems) {
+            hovered.emplace_back(theApp.menuItem, (hover - 1) / 2 + 1);
+        }
+        if (hover >= 0 && hover < 2 * kItems) {
+            const Span& span = spans[hover / 2];
+            input.mouseX = 400;
+            input.mouseY = hover % 2 == 0 ? span.top + 3 : span.bottom;
+        }
+        if (m == 45) input.mouseButton = true; // the pointer is on Replays' bottom row
+    });
+    runMainMenu();
+    EXPECT_FALSE(test.display().isQuitRequested() || theApp.attractDue) << "the click chose";
+    EXPECT_EQ(theApp.menuItem, 4);
+    for (int i = 0; i < kItems; ++i) ASSERT_GE(spans[i].top, kTop) << "item " << i + 1;
+    for (int i = 1; i < kItems; ++i) {
+        EXPECT_GE(spans[i].top - spans[i - 1].bottom, 4) << "items " << i << " and " << i + 1;
+    }
+    EXPECT_GE(kKeysLineY - spans[kItems - 1].bottom, 6) << "Replays and the keys line";
+    const auto height = [](const Span& s) { return s.bottom - s.top; };
+    EXPECT_NEAR(height(spans[3]), height(spans[1]), 2) << "Replays and Options";
+    ASSERT_EQ(hovered.size(), 2u * kItems);
+    for (const auto& [chosen, under] : hovered) EXPECT_EQ(chosen, under);
+}
+
 // The items not selected, and the engine's mark, read at 3:1 or more on the white.
 TEST_F(MainMenuTest, TheOtherItemsAndTheMarksReachThreeToOneOnWhite) {
     if (!std::filesystem::exists(makePath("data\\gfx\\plopq.bmp"))) {
@@ -199,7 +268,9 @@ TEST_F(MainMenuTest, TheOtherItemsAndTheMarksReachThreeToOneOnWhite) {
         const char* name;
         int x, y, width, height;
     };
-    const Region regions[] = {{"Options", 344, 488, 112, 27}, {"Quit", 344, 516, 112, 30}};
+    const Region regions[] = {{"Options", 344, 488, 112, 27},
+                              {"Quit", 344, 516, 112, 30},
+                              {"Replays", 344, 548, 112, 27}};
     std::vector<double> contrasts;
     ScreenScript script([&](int frame, ScreenScript::Input& input) {
         const int m = menuFrame(frame);
@@ -211,7 +282,7 @@ TEST_F(MainMenuTest, TheOtherItemsAndTheMarksReachThreeToOneOnWhite) {
         if (m == 16) ScreenScript::hold(input, {usb::kReturn});
     });
     runMainMenu();
-    ASSERT_EQ(contrasts.size(), 3u);
+    ASSERT_EQ(contrasts.size(), 4u);
     for (const double contrast : contrasts) EXPECT_GE(contrast, 3.0);
 }
 

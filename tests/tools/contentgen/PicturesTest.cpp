@@ -19,7 +19,7 @@ struct PictureCase {
 constexpr PictureCase kPictures[] = {
     {"gfx/mouse.tga", 16, 32, 16, 32},          {"gfx/trebuchet.tga", 256, 512, 116, 512},
     {"gfx/rotw.tga", 128, 512, 32, 512},        {"gfx/fonte2.tga", 128, 128, 128, 128},
-    {"gfx/plopq.bmp", 112, 112, 97, 97},        {"gfx/logo1.bmp", 400, 560, 160, 240},
+    {"gfx/plopq.bmp", 112, 112, 124, 124},      {"gfx/logo1.bmp", 400, 560, 160, 240},
     {"gfx/morwynd.bmp", 120, 200, 40, 80},      {"gfx/vrx.bmp", 90, 150, 40, 80},
     {"gfx/ways.bmp", 800, 800, 600, 600},       {"gfx/waysblack.bmp", 800, 800, 600, 600},
     {"gfx/options.bmp", 800, 800, 600, 600},    {"gfx/gameover.bmp", 800, 800, 600, 600},
