@@ -7,6 +7,7 @@
 #include "game/app/AppState.h"
 #include "game/app/KeysLine.h"
 #include "game/app/Music.h"
+#include "game/app/NarrowText.h"
 #include "game/app/Practice.h"
 #include "game/app/ReplayWatch.h"
 #include "game/app/ScreenInput.h"
@@ -58,10 +59,7 @@ constexpr const char* kHeads[] = {"DATE", "LIST", "SKILL", "SCORE", "LENGTH", "E
 
 void text(const char* s, int x, int y, float r = 1, float g = 1, float b = 0.94f) {
     KBitmapFont* font = theApp.gameFont.get();
-    if (!font) return;
-    KGraphic::setColor(r, g, b, 1);
-    font->drawText(s, x, y, 1);
-    KGraphic::setColor(1, 1, 1, 1);
+    if (font) drawNarrowText(*font, s, x, y, 1, {r, g, b, 1});
 }
 
 int padHeld(std::uint32_t buttons) {
@@ -273,7 +271,7 @@ private:
             text(kHeads[c], kColumns[c].x, kHeadY, 0.55f, 0.6f, 0.7f);
         }
         if (rows_.empty()) {
-            text(view_ == View::replays ? "No replays yet: every game is kept here."
+            text(view_ == View::replays ? "No replays yet. Every game is kept here."
                                         : "No scores for this list yet.",
                  70, kFirstRowY);
         }

@@ -1,6 +1,7 @@
 #include "game/app/TheatreSend.h"
 
 #include "game/app/AppState.h"
+#include "game/app/NarrowText.h"
 
 #include <algorithm>
 
@@ -26,8 +27,10 @@ bool TheatreSends::busy() const {
 
 std::string fittedText(const std::string& text, int width) {
     const KBitmapFont* font = theApp.gameFont.get();
-    if (!font || font->getTextWidth(text.c_str(), 1) <= width) return text;
+    if (!font || narrowTextWidth(*font, text.c_str(), 1) <= width) return text;
     std::string cut = text;
-    while (!cut.empty() && font->getTextWidth((cut + "...").c_str(), 1) > width) cut.pop_back();
+    while (!cut.empty() && narrowTextWidth(*font, (cut + "...").c_str(), 1) > width) {
+        cut.pop_back();
+    }
     return cut + "...";
 }
