@@ -25,6 +25,9 @@ void closeSilentOutput() {
 
 void advanceSilentSound(std::uint32_t milliseconds) {
     if (!silent) return;
+    // Under the lock, as a device's mixing is: the music stream's thread reads the buffers'
+    // positions while the frames move them on.
+    SoundLock lock;
     SoundMixer::instance().skip(static_cast<int>(kSilentRate * milliseconds / 1000));
 }
 

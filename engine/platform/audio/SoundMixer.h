@@ -40,7 +40,8 @@ public:
     // Writes `frames` interleaved stereo frames of 16-bit output, the sum held under full
     // scale by the limiter; lock held by the caller.
     void mix(std::int16_t* out, int frames);
-    // Moves every playing buffer on by `frames` as mixing would, writing nothing.
+    // Moves every playing buffer on by `frames` as mixing would, writing nothing; lock held by
+    // the caller.
     void skip(int frames);
 
 private:
