@@ -29,7 +29,9 @@ public:
 
 private:
     InputFrame devices_;
-    std::uint32_t heldBefore_ = 0;
-    bool buttonBefore_ = false;
+    // As if everything were held before the first read: what chose the replay (Return, fire,
+    // a click) is still down as watching starts, and is no press until it has been let go.
+    std::uint32_t heldBefore_ = ~0u;
+    bool buttonBefore_ = true;
     bool clicked_ = false;
 };
