@@ -167,4 +167,21 @@ TEST_F(WatchingOverlayTest, EscapeOrThePadsBackLeavesAWatchedReplay) {
     }
 }
 
+TEST_F(WatchingOverlayTest, TheReturnThatChoseTheReplayTakesNothingOverUntilLetGo) {
+    const Replay replay = record();
+    // The story's unseen run comes first, then the watching; the end card closes on Escape.
+    const int watched = static_cast<int>(replay.frames);
+    const Press choose = keyPress(usb::kReturn);
+    const Press close = keyPress(usb::kEscape);
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        const Press* press = frame < watched + 40       ? &choose
+                             : frame > 2 * watched + 60 ? &close
+                                                        : nullptr;
+        ScreenScript::hold(input, press);
+    });
+    const PlaybackResult result = watchWithControls(replay, 0);
+    EXPECT_FALSE(result.takenOver.has_value());
+    EXPECT_TRUE(result.verified);
+}
+
 } // namespace
