@@ -18,7 +18,8 @@ for scene in "${scenes[@]}"; do
     for side in before after; do
         program=$before
         [[ $side == after ]] && program=$after
-        "$program" --no-pacing --scene "$scene" "$@" | grep '^| [a-z]' | grep -v '^| scene' |
-            sed "s/^| /| $side | /"
+        # The frame table's lines, not the rate table's after it.
+        "$program" --no-pacing --scene "$scene" "$@" | awk '/^Frames a second/ { rates = 1 } !rates' |
+            grep '^| [a-z]' | grep -v '^| scene' | sed "s/^| /| $side | /"
     done
 done

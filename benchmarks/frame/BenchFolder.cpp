@@ -1,11 +1,9 @@
 #include "benchmarks/frame/BenchFolder.h"
 
 #include "game/app/LevelLists.h"
-#include "tools/leveltool/LevelFiles.h"
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -69,16 +67,6 @@ int BenchFolder::shippedLevelCount(int scene, int difficulty) const {
     int n = 0;
     while (!shippedLevel(scene, difficulty, n + 1).file.empty()) ++n;
     return n;
-}
-
-std::string BenchFolder::writeLevel(const std::string& name, const std::string& source) const {
-    LevelContent content;
-    std::string error;
-    if (!parseLevelSource(source, content, error) ||
-        !writeBinaryFile((root_ / "data" / "levels" / name).string(), content, error)) {
-        throw std::runtime_error("level " + name + ": " + error);
-    }
-    return "data\\levels\\" + name;
 }
 
 void BenchFolder::writeList(int difficulty, const LevelEntry& level) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A program folder of the benchmark's own: the generated content of the build linked in, the
-// shipped level lists under data/shipped, and the one-level lists the scenes play.
+// shipped level lists under data/shipped, the levels of the benchmark's own under data/levels,
+// and the one-level lists the scenes play.
 #include <filesystem>
 #include <string>
 
@@ -25,8 +26,6 @@ public:
     // data/shipped. An empty file when the list has no level n.
     LevelEntry shippedLevel(int scene, int difficulty, int n) const;
     int shippedLevelCount(int scene, int difficulty) const;
-    // A level source compiled into data/levels/<name>; the name as a list gives it.
-    std::string writeLevel(const std::string& name, const std::string& source) const;
     // The list of scene 1 at the difficulty: the one level, no music.
     void writeList(int difficulty, const LevelEntry& level) const;
 

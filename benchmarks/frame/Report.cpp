@@ -77,6 +77,25 @@ void printFrameLine(std::ostream& out, const char* scene, const char* mode,
          processorMs, draws, binds, states, allocations.mean, allocations.worst, objects, checksum);
 }
 
+void printRateHeader(std::ostream& out) {
+    out << "| scene | where | frames | objects (mean) | work ms (mean) | "
+           "frame to frame ms (mean) | frames a second | frame to frame ms (p99) |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
+}
+
+void printRateLine(std::ostream& out, const char* scene, const char* where,
+                   const RunResult& result) {
+    const Statistics work =
+        statistics(column(result, [](const FrameSample& f) { return f.workMs; }));
+    const Statistics interval =
+        statistics(column(result, [](const FrameSample& f) { return f.intervalMs; }));
+    const double objects =
+        statistics(column(result, [](const FrameSample& f) { return double(f.objects); })).mean;
+    const double rate = interval.mean > 0 ? 1000 / interval.mean : 0;
+    line(out, "| %s | %s | %zu | %.0f | %.3f | %.3f | %.1f | %.3f |\n", scene, where,
+         result.frames.size(), objects, work.mean, interval.mean, rate, interval.p99);
+}
+
 void printPacing(std::ostream& out, const char* load, const RunResult& paced,
                  const RunResult& unpaced) {
     const std::vector<double> intervals =

@@ -1,10 +1,11 @@
 #pragma once
-// The fixed scenes the benchmark plays: the main menu, a calm level, the busiest moment of
-// the shipped lists and the worst case the pools allow.
+// The fixed scenes the benchmark plays: the main menu, a calm level and the busiest moment of
+// the shipped lists (WorstScene.h adds the worst case the pools allow).
 #include "benchmarks/frame/BenchFolder.h"
 #include "benchmarks/frame/BusiestMoment.h"
 #include "engine/platform/TestSeams.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,9 +25,18 @@ Scene menuScene();
 Scene calmScene(const BenchFolder& folder);
 // Measured frames centred on the moment.
 Scene busyScene(const BenchFolder& folder, const BusiestMoment& moment, int frames);
-Scene worstScene(const BenchFolder& folder);
 // A whole shipped level flown from its start, for the search of the busiest moment.
 Scene shippedLevelScene(const BenchFolder& folder, int scene, int difficulty, int n);
 
 // Aliens, projectiles, shots and effects alive now.
 int objectsOnScreen();
+
+// What the scenes' scripts press to fire, by USB usage (Space).
+constexpr std::uint16_t kFireKey = 44;
+
+// Records of an effects pool that are free to spawn into.
+template <typename Pool> int freeRecords(const Pool& pool) {
+    int free = 0;
+    for (const auto& record : pool) free += record.life <= 0 ? 1 : 0;
+    return free;
+}

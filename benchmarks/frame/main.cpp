@@ -6,6 +6,7 @@
 #include "benchmarks/frame/Runner.h"
 #include "benchmarks/frame/Scenes.h"
 #include "benchmarks/frame/Search.h"
+#include "benchmarks/frame/WorstScene.h"
 #include "engine/system/Paths.h"
 
 #include <atomic>
@@ -207,10 +208,17 @@ int main(int argc, char** argv) {
               << " measured per scene (load average before: " << loadAverage() << ", "
               << usableCores() << " cores)\n\n";
     printFrameHeader(std::cout);
+    struct SceneRun {
+        std::string scene;
+        std::string where;
+        RunResult result;
+    };
+    std::vector<SceneRun> runs;
     for (const Scene& scene : scenes) {
         if (!scene.name.starts_with(options.scene)) continue;
         const RunResult simulated = runScene(scene, folder, {Mode::simulation, options.frames});
         printFrameLine(std::cout, scene.name.c_str(), "simulation", simulated);
+        runs.push_back({scene.name, "native, simulation", simulated});
         if (!options.drawing) continue;
         RunOptions drawing{Mode::drawing, options.frames};
         drawing.fullScreen = options.fullScreen;
@@ -226,6 +234,13 @@ int main(int argc, char** argv) {
                     (options.smoothScaling ? " smooth" : " sharp");
         }
         printFrameLine(std::cout, scene.name.c_str(), mode.c_str(), drawn);
+        runs.push_back(
+            {scene.name, options.fullScreen ? "native, full screen" : "native, window", drawn});
+    }
+    std::cout << "\nFrames a second, unpaced\n\n";
+    printRateHeader(std::cout);
+    for (const SceneRun& run : runs) {
+        printRateLine(std::cout, run.scene.c_str(), run.where.c_str(), run.result);
     }
     if (!rendererName().empty()) std::cout << "\nRenderer: " << rendererName() << "\n";
     if (options.pacing) pacing(folder);

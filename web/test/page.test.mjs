@@ -7,8 +7,8 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
+import { launchBrowser } from "./browser.mjs";
 import { serveFolder } from "./serve.mjs";
 
 const site = process.env.ORUVEK_WEB_SITE;
@@ -84,31 +84,20 @@ async function openPage(page, url) {
 
 describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is not set" }, () => {
     let server;
-    let context;
+    let browser;
     let page;
-    let profile;
     const errors = [];
 
     before(async () => {
         server = await serveFolder(site);
-        profile = mkdtempSync(join(tmpdir(), "oru-vek-chromium-"));
-        const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            // WebGL on the processor, as the machine has no graphics device.
-            "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
-        if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-        context = await chromium.launchPersistentContext(profile, {
-            executablePath: "/usr/bin/chromium", headless: true, args,
-            viewport: { width: 1000, height: 800 },
-        });
-        page = context.pages()[0] || (await context.newPage());
+        browser = await launchBrowser();
+        page = browser.page;
         page.on("pageerror", (error) => errors.push(error.message));
     });
 
     after(async () => {
-        await context?.close();
+        await browser?.close();
         await server?.close();
-        if (profile) rmSync(profile, { recursive: true, force: true });
     });
 
     test("shows the white menu with its music, then a level's ground once Enter chose Play and eagle", async (t) => {
