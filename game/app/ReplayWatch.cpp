@@ -209,7 +209,8 @@ PlaybackResult watchWithControls(const Replay& replay, std::uint64_t identity) {
         result.takenOver->sourceReplay = identity;
         keepReplay(*result.takenOver);
     } else if (!result.stopped) {
-        showReplayEndCard(result.score); // played to its end: the score stays up until a key
+        // Played to its end, or to where it departed: the card stays up until a key.
+        showReplayEndCard(result);
     }
     return result;
 }

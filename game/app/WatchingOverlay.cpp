@@ -5,6 +5,7 @@
 #include "game/app/AppState.h"
 #include "game/app/KeysLine.h"
 #include "game/app/ScreenInput.h"
+#include "game/app/WatchStrip.h"
 
 #include <cstdio>
 
@@ -47,9 +48,16 @@ void WatchingOverlay::draw() {
     }
 }
 
-void showReplayEndCard(std::int32_t score) {
-    char text[48];
-    std::snprintf(text, sizeof text, "Score %d", score);
+void showReplayEndCard(const PlaybackResult& result) {
+    char title[64] = "End of the replay";
+    char text[64];
+    std::snprintf(text, sizeof text, "Score %d", result.score);
+    if (result.departedAt != 0) {
+        char time[16];
+        formatPlayTime(result.departedAt, time);
+        std::snprintf(title, sizeof title, "The replay departs from the game at %s", time);
+        std::snprintf(text, sizeof text, "What it recorded after that cannot be shown");
+    }
     bool released = false;
     while (!theDisplay->isQuitRequested()) {
         const bool held = isAnythingHeld();
@@ -61,7 +69,7 @@ void showReplayEndCard(std::int32_t score) {
         drawMark("REPLAY");
         if (KBitmapFont* font = theApp.gameFont.get()) {
             KGraphic::setColor(1, 1, 0.94f, 1);
-            font->drawCentered("End of the replay", 0, 800, 262, 1);
+            font->drawCentered(title, 0, 800, 262, 1);
             font->drawCentered(text, 0, 800, 292, 1);
             KGraphic::setColor(1, 1, 1, 1);
         }

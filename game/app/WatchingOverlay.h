@@ -24,6 +24,7 @@ private:
     int frames_ = 0;
 };
 
-// The score over a dark screen until any key, click or pad button; one still held as the
-// replay ended must be let go first. Ends at once on a quit request.
-void showReplayEndCard(std::int32_t score);
+// The score over a dark screen until any key, click or pad button, or, for a replay that
+// departed from the game, where it did; one still held as the replay ended must be let go
+// first. Ends at once on a quit request.
+void showReplayEndCard(const PlaybackResult& result);

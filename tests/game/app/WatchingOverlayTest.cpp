@@ -8,6 +8,7 @@
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
 #include "game/replay/ContentIdentity.h"
+#include "game/replay/MomentList.h"
 #include "game/replay/ReplayFile.h"
 #include "game/ship/PlayerShip.h"
 #include "tests/game/app/GameTest.h"
@@ -109,10 +110,69 @@ TEST_F(WatchingOverlayTest, TheEndCardShowsTheScoreUntilAKeyPressedAfterTheEnd) 
         if (frame == 10) ScreenScript::hold(input, {usb::kZ});
     });
     script.input.keysHeld = {usb::kSpace};
-    showReplayEndCard(1234);
+    PlaybackResult played;
+    played.score = 1234;
+    showReplayEndCard(played);
     EXPECT_EQ(script.frame, 10);
     EXPECT_TRUE(scoreShown);
     EXPECT_FALSE(test.display().isQuitRequested());
+}
+
+// A replay whose recorded moves stop fitting the game (here the pointer moved elsewhere after
+// moment 100) ends where it departs, on a card that says so instead of showing a score as if
+// the game had been played to its end.
+TEST_F(WatchingOverlayTest, AReplayThatDepartsEndsOnACardThatSaysWhere) {
+    // The card's title row, once the game has shown (the story is told unseen first, over
+    // whatever the screen showed before); a key then closes the card.
+    auto watchToTheCard = [&](const Replay& replay, PlaybackResult& result) {
+        std::vector<std::uint8_t> title;
+        bool gameShown = false;
+        ScreenScript script([&](int, ScreenScript::Input& input) {
+            ScreenScript::hold(input, {});
+            const bool onTheCard = test.pixel(400, 100) == 0x0a0f1f;
+            gameShown = gameShown || !onTheCard;
+            if (!gameShown || !onTheCard) return;
+            if (title.empty()) {
+                title = pixels({0, 262, 800, 14});
+            } else {
+                ScreenScript::hold(input, {usb::kZ});
+            }
+        });
+        result = watchWithControls(replay, 0);
+        return title;
+    };
+    const Replay replay = record();
+    MomentList moved;
+    MomentList::Cursor cursor(replay.input);
+    for (InputFrame moment; cursor.next(moment);) {
+        if (cursor.read() > 100) moment.mouseX = 60;
+        moved.push_back(moment);
+    }
+    Replay departing = replay;
+    departing.input = moved;
+
+    PlaybackResult whole, departed;
+    const std::vector<std::uint8_t> endTitle = watchToTheCard(replay, whole);
+    const std::vector<std::uint8_t> departedTitle = watchToTheCard(departing, departed);
+    ASSERT_TRUE(whole.verified);
+    EXPECT_FALSE(departed.verified);
+    EXPECT_GT(departed.departedAt, 100u);
+    EXPECT_LT(departed.departedAt, replay.frames);
+    // The departure's sentence is twice as long as "End of the replay": it reaches columns
+    // the short title leaves dark.
+    auto litColumns = [](const std::vector<std::uint8_t>& rows) {
+        int lit = 0;
+        for (int x = 0; x < 800; ++x) {
+            bool any = false;
+            for (std::size_t y = 0; y < rows.size() / 2400; ++y) {
+                any = any || rows[(y * 800 + static_cast<std::size_t>(x)) * 3] > 128;
+            }
+            lit += any ? 1 : 0;
+        }
+        return lit;
+    };
+    ASSERT_GT(litColumns(endTitle), 40) << "the end card's title shows";
+    EXPECT_GT(litColumns(departedTitle), 2 * litColumns(endTitle));
 }
 
 TEST_F(WatchingOverlayTest, ADemoThatCannotPlayGivesItsTurnToTheOtherScenes) {
