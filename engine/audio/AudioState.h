@@ -11,6 +11,8 @@ struct AudioState {
     std::atomic<std::int32_t> musicMasterVolume{100};
     // The voice the last play used, shared by all samples.
     std::int32_t voiceRotation = 0;
+    // Main thread only: whether a one-shot's play starts a voice of the device.
+    bool effectsHeard = true;
 };
 
 AudioState& audioState();

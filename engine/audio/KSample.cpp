@@ -143,6 +143,10 @@ void KSample::play() {
     clockVoices_[rotation].start(looping_);
     if (!voices_[rotation]) return;
     auto& voice = *voices_[rotation];
+    if (!looping_ && !audioState().effectsHeard) {
+        voice.stop();
+        return;
+    }
     voice.setPosition(0);
     applyVolume();
     voice.play(looping_);
@@ -181,4 +185,8 @@ void KSample::setMasterVolumes(std::int32_t music, std::int32_t effects) {
     auto& state = audioState();
     if (music >= 0) state.musicMasterVolume = music;
     if (effects >= 0) state.effectsMasterVolume = effects;
+}
+
+void KSample::setEffectsHeard(bool heard) {
+    audioState().effectsHeard = heard;
 }

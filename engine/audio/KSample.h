@@ -50,6 +50,11 @@ public:
     std::int32_t volume() const { return volume_; }
     // 0..100 each; a negative value leaves that master as it is.
     static void setMasterVolumes(std::int32_t music, std::int32_t effects);
+    // While effects go unheard (frames run on unseen), a one-shot plays for the rules alone:
+    // the play clock starts it, no voice of the device does (the voice it would take is
+    // stopped), so that nothing started meanwhile sounds once they are heard again. Loops
+    // start on the device as ever: their volumes say whether they are heard.
+    static void setEffectsHeard(bool heard);
 
     // Prepares streaming of an Ogg Vorbis file, read whole into memory.
     bool openStream(const char* path);

@@ -11,6 +11,7 @@ UnseenFrames::UnseenFrames() {
     platform::suspendDrawing(true);
     theDisplay->setFramesPerPresent(std::numeric_limits<int>::max());
     KSample::setMasterVolumes(-1, 0);
+    KSample::setEffectsHeard(false);
 }
 
 void UnseenFrames::drawAgain() {
@@ -20,5 +21,6 @@ void UnseenFrames::drawAgain() {
 UnseenFrames::~UnseenFrames() {
     platform::suspendDrawing(false);
     theDisplay->setFramesPerPresent(1);
+    KSample::setEffectsHeard(true);
     KSample::setMasterVolumes(-1, theApp.preferences.effectsVolume);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Frames of a replay run on without being seen or heard, as fast as they go: a watcher's
 // seek and a replay's story. Nothing is drawn, no frame is shown or paced and the effects
-// are silent; the game itself runs as ever. Headless, there is nothing to leave out.
+// are silent, those started meanwhile never reaching the device (so none sounds once the
+// frames are seen again); the game itself runs as ever. Headless, there is nothing to leave out.
 class UnseenFrames {
 public:
     UnseenFrames();

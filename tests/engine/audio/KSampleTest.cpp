@@ -167,6 +167,25 @@ TEST_F(KSampleTest, WhetherItPlaysFollowsThePlayClockNotTheDevice) {
     EXPECT_FALSE(sample.isPlaying());
 }
 
+TEST_F(KSampleTest, UnheardAOneShotPlaysForTheRulesAloneAndALoopOnTheDevice) {
+    KSample once, loop;
+    ASSERT_TRUE(once.load(tone().c_str(), 100, false, 1));
+    ASSERT_TRUE(loop.load(tone().c_str(), 100, true, 1));
+    once.play();
+    mixFrames(2); // heard: under way on the device
+    KSample::setEffectsHeard(false);
+    once.play();
+    loop.play();
+    EXPECT_TRUE(once.isPlaying()) << "the rules hear it";
+    EXPECT_FALSE(soundtest::buffers()[0].playing) << "the device does not, nor the sound before";
+    EXPECT_TRUE(soundtest::buffers()[1].playing);
+    KSample::setEffectsHeard(true);
+    loop.stop();
+    EXPECT_EQ(mixFrames(2)[0], 0) << "nothing started unheard sounds once heard again";
+    once.play();
+    EXPECT_TRUE(soundtest::buffers()[0].playing);
+}
+
 TEST_F(KSampleTest, VolumeIsScaledByTheMasterAndLookedUpInTheTable) {
     struct Case {
         std::int32_t master, volume, hundredths;
