@@ -25,6 +25,7 @@ struct Seams {
     std::function<ScriptedInput&()> inputSource;
     std::shared_ptr<InputScript> inputScript;
     std::function<bool(FileStep, const std::string&)> fileStepHook;
+    std::string programFile;
 };
 
 Seams& seams() {
@@ -84,6 +85,10 @@ void setFileStepHook(std::function<bool(FileStep, const std::string&)> hook) {
     seams().fileStepHook = std::move(hook);
 }
 
+void setProgramFile(std::string path) {
+    seams().programFile = std::move(path);
+}
+
 void resetAll() {
     seams() = Seams{};
 }
@@ -118,6 +123,9 @@ const std::function<ScriptedInput&()>& inputSource() {
 }
 const std::function<bool(FileStep, const std::string&)>& fileStepHook() {
     return seams().fileStepHook;
+}
+const std::string& programFile() {
+    return seams().programFile;
 }
 
 } // namespace platform::seams

@@ -80,6 +80,11 @@ void detachVirtualJoystick();
 enum class FileStep { sync, rename, syncFolder };
 void setFileStepHook(std::function<bool(FileStep step, const std::string& path)> hook);
 
+// The program's own file as the game finds it (its folder is the program folder), in place
+// of the running executable: a test's game writes in a folder of the test's, not beside the
+// test program, which other tests share.
+void setProgramFile(std::string path);
+
 // Puts every hook back to its default.
 void resetAll();
 
@@ -94,5 +99,6 @@ const std::function<void(std::uint32_t)>& clockSleep();
 bool rectangleTexturesHidden();
 const std::function<ScriptedInput&()>& inputSource();
 const std::function<bool(FileStep, const std::string&)>& fileStepHook();
+const std::string& programFile();
 
 } // namespace platform::seams

@@ -1,5 +1,7 @@
 #include "engine/platform/system/Process.h"
 
+#include "engine/platform/TestSeams.h"
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@ void onQuitSignal(int) {
 } // namespace
 
 std::string executablePath() {
+    if (!seams::programFile().empty()) return seams::programFile();
     std::vector<char> buffer(4096);
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     if (n <= 0) return {};

@@ -54,6 +54,7 @@ protected:
 
     int run(std::vector<const char*> arguments, FirstFrame& first) {
         seams::resetAll();
+        seams::setProgramFile(folder_.path("oru-vek").string());
         seams::setAlwaysForeground(true);
         seams::setPacingEnabled(false);
         seams::setMessageBoxSink([](const std::string&, const std::string&) {});
@@ -157,6 +158,7 @@ TEST_F(EntryPointTest, EachOptionReachesTheGameForThisRunOnly) {
     EXPECT_FALSE(plain.scaling.integerScale);
     EXPECT_TRUE(plain.vsync);
     EXPECT_TRUE(std::filesystem::exists(folder_.path("config/oru-vek/settings.ini")));
+    EXPECT_TRUE(folder_.exists("preferences.raw")) << "written beside the program, as ever";
 
     struct Case {
         std::vector<const char*> arguments;
