@@ -13,7 +13,18 @@ void ReplaySend::start(const std::string&) {
     setState("Not sent: this build sends no replays");
 }
 
+namespace {
+
+constexpr const char* kNoClient = "this build has no score client";
+
+} // namespace
+
 bool fetchWeeklyChallenge(std::string& error) {
-    error = "this build has no score client";
+    error = kNoClient;
     return false;
+}
+
+WeeklyChallengeQuestion::WeeklyChallengeQuestion() {
+    answer_->error = kNoClient;
+    answer_->done = true;
 }

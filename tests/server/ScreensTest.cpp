@@ -15,6 +15,7 @@
 #include "tests/game/app/ScreenScript.h"
 #include "tests/server/ScoreFixtures.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <httplib.h>
@@ -181,6 +182,41 @@ TEST_F(ChallengeChoiceTest, TheWeeksSeedIsPlayedOnceTheServerGivesIt) {
         EXPECT_FALSE(test.display().isQuitRequested());
         EXPECT_EQ(theApp.challengeSeed, c.plays ? seed : std::nullopt) << c.server;
     }
+}
+
+TEST_F(ChallengeChoiceTest, AQuitWhileTheServerIsAskedDoesNotWaitForItsAnswer) {
+    // A server that holds the question until the test lets it answer, or five seconds pass.
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    std::atomic<bool> answered{false};
+    httplib::Server silent;
+    silent.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(5), [&] { return answer; });
+        res.status = 503;
+        answered = true;
+    });
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { silent.listen_after_bind(); });
+    theApp.player.scoreServer = "http://127.0.0.1:" + std::to_string(port);
+
+    const Press ask = keyPress(kUsbC);
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        if (frame == 20) ScreenScript::hold(input, &ask);
+        if (frame == 30) test.display().requestQuit();
+    });
+    chooseDifficulty();
+    const bool answeredBeforeTheScreenLeft = answered;
+    {
+        const std::lock_guard lock(mutex);
+        answer = true;
+        released.notify_all();
+    }
+    silent.stop();
+    serving.join();
+    EXPECT_FALSE(answeredBeforeTheScreenLeft);
+    EXPECT_FALSE(theApp.challengeSeed);
 }
 
 } // namespace
