@@ -5,6 +5,7 @@
 #include "engine/system/Paths.h"
 #include "game/app/AppState.h"
 #include "game/app/KeysLine.h"
+#include "game/app/Preferences.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Screens.h"
 #include "game/app/SoundState.h"
@@ -240,5 +241,7 @@ void runOptions() {
         runOptionFrames(picture);
     }
     sounds.gotBonus->play();
+    // Kept as the screen is left, as the game's end keeps them.
+    savePreferences();
     waitWhile(isLeavingKeyHeld);
 }

@@ -5,6 +5,7 @@
 #include "game/app/AttractDemo.h"
 #include "game/app/Game.h"
 #include "game/app/GameState.h"
+#include "game/app/Preferences.h"
 #include "game/app/Screens.h"
 #include "game/level/KamikazePath.h"
 #include "game/level/LevelState.h"
@@ -43,4 +44,7 @@ void startGame() {
     loadKamikazePaths(levelState.kamikaze);
     keepReplay(recordGame([] { playGame(theApp.preferences.difficulty); }, theApp.challengeSeed));
     theApp.challengeSeed.reset();
+    // Its best score is kept at once, not only at the program's end: a browser tab closed or
+    // a crash later loses none of it.
+    savePreferences();
 }

@@ -1,6 +1,6 @@
 // The browser build in headless Chromium: the page served from 127.0.0.1, the menu and its
 // music, a game started with the keys, a replay recorded in the page and checked by the native
-// checker, the user's files kept across a reload, and the game's end.
+// checker, the user's files (replays, preferences) kept across a reload, and the game's end.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -14,6 +14,7 @@ import { serveFolder } from "./serve.mjs";
 const site = process.env.ORUVEK_WEB_SITE;
 const nativeBuild = process.env.ORUVEK_NATIVE_BUILD;
 const replayFolder = "/home/web_user/.local/share/oru-vek/replays";
+const preferencesFile = "/home/web_user/.local/share/oru-vek/preferences.raw";
 
 // The share of the canvas's pixels that `looksLike` accepts, from a real screenshot.
 async function shareOfCanvas(page, looksLike) {
@@ -75,6 +76,17 @@ async function listReplays(page) {
             return [];
         }
     }, replayFolder);
+}
+
+// The bytes of the preferences file, or null when there is none.
+async function readPreferences(page) {
+    return page.evaluate((path) => {
+        try {
+            return Array.from(FS.readFile(path));
+        } catch {
+            return null;
+        }
+    }, preferencesFile);
 }
 
 async function openPage(page, url) {
@@ -151,13 +163,17 @@ describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is n
         }
     });
 
-    test("keeps the replays in the browser's storage across a reload", async () => {
+    test("keeps the replays and the preferences in the browser's storage across a reload", async () => {
         const before = await listReplays(page);
         assert.ok(before.length > 0);
+        // Saved as the game ended, not only at the program's end, which a closed tab never has.
+        const preferences = await readPreferences(page);
+        assert.ok(preferences, "the preferences were saved as the game ended");
         // The copy into the browser's storage runs as soon as the game hands the tab back.
         await page.waitForTimeout(1000);
         await openPage(page, server.url);
         assert.deepEqual(await listReplays(page), before);
+        assert.deepEqual(await readPreferences(page), preferences);
     });
 
     test("ends with the menu's Quit, the page saying so", async () => {

@@ -2,6 +2,7 @@
 #include "game/app/Game.h"
 #include "game/app/Music.h"
 #include "game/app/ScreenInput.h"
+#include "game/app/Screens.h"
 #include "game/fx/FxManager.h"
 #include "game/ship/PlayerShip.h"
 #include "game/ship/ShipState.h"
@@ -118,6 +119,20 @@ TEST_F(GameLoopTest, AListThatCannotBeReadCompletesTheGameAtOnce) {
     EXPECT_FALSE(test.display().isQuitRequested());
     EXPECT_TRUE(game.gameComplete);
     EXPECT_LT(frames, 400);
+}
+
+TEST_F(GameLoopTest, AGameFromTheDifficultyScreenKeepsThePreferencesAsItEnds) {
+    theApp.preferences.musicVolume = 37;
+    const Press play = keyPress(usb::kReturn);
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        ScreenScript::hold(input, frame > 40 && frame < 45 ? &play : nullptr);
+        input.mouseButton = frame > 150;
+    });
+    startGame(); // on a list that cannot be read: the game is complete at once
+    ASSERT_TRUE(game.gameComplete);
+    theApp.preferences = defaultPreferences();
+    loadPreferences();
+    EXPECT_EQ(theApp.preferences.musicVolume, 37);
 }
 
 TEST_F(GameLoopTest, TheScrollWaitsUntilTheTitleHasSlidOutOfTheWay) {

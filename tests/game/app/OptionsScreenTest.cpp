@@ -108,6 +108,19 @@ TEST_F(OptionsScreenTest, SkillAndSceneAreasSetTheirPreference) {
     }
 }
 
+TEST_F(OptionsScreenTest, LeavingKeepsTheValuesInThePreferencesFileAtOnce) {
+    ScreenScript script([&](int frame, ScreenScript::Input& input) {
+        input.mouseButton = false;
+        if (frame == kFirstClickHook) press(input, 573, 380); // skill 3
+        if (frame == kFirstClickHook + 2) pressBack(input);
+    });
+    runOptions();
+    ASSERT_EQ(theApp.preferences.skill, 3);
+    theApp.preferences = defaultPreferences();
+    loadPreferences();
+    EXPECT_EQ(theApp.preferences.skill, 3);
+}
+
 // Keyboard alone and pad alone: the focus moves down from the music, Left and Right change
 // what has it, and Escape or Back leaves with every value as it was set.
 TEST_F(OptionsScreenTest, KeysAndPadChangeEveryControlAndBackKeepsTheValues) {

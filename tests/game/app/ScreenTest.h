@@ -9,6 +9,7 @@
 #include "game/app/SoundBank.h"
 #include "game/app/SoundState.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/game/app/ProgramFolder.h"
 #include "tests/game/app/ScreenScript.h"
 #include "tests/support/TestDisplay.h"
 
@@ -18,17 +19,23 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+// In a program folder of the test's own, the build's data linked in entry by entry: what the
+// screens save (the preferences) stays out of the build tree, where a game started from it
+// would find it.
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() {
-        setProgramFolder(std::filesystem::path(ORUVEK_DATA_DIR).parent_path().c_str());
-        theApp = AppState{};
+        for (const auto& entry : std::filesystem::directory_iterator(ORUVEK_DATA_DIR)) {
+            std::filesystem::create_symlink(entry.path(),
+                                            folder_.path("data") / entry.path().filename());
+        }
+        // Opening the window noted the test program's own folder.
+        setProgramFolder(folder_.path("").c_str());
         loadSoundBank();
     }
-    ~ScreenTest() override {
-        freeSoundBank();
-        theApp = AppState{};
-    }
+    ~ScreenTest() override { freeSoundBank(); }
+
+    ProgramFolder folder_;
 
     // Whether the sound was started since the last look.
     static bool takePlayed(KSample* sound) {
