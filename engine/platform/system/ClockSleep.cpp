@@ -1,7 +1,6 @@
 // The clock's sleeps on the system's timers.
-#include "engine/platform/system/Clock.h"
-
 #include "engine/platform/TestSeams.h"
+#include "engine/platform/system/Clock.h"
 
 #include <chrono>
 #include <sys/prctl.h>

@@ -2,8 +2,13 @@
 
 #include "engine/platform/TestSeams.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -14,6 +19,17 @@ volatile std::sig_atomic_t quitSignal = 0;
 
 void onQuitSignal(int) {
     quitSignal = 1;
+}
+
+// Ends every process a thread of this one has started and not yet waited for: SDL shows its
+// message box in a child process of its own, a copy of this one that has its quit signals
+// only raise a flag too, and waits for it to end.
+void endChildren() {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+    }
 }
 
 } // namespace
@@ -51,6 +67,18 @@ void installQuitSignals() {
 
 bool quitSignalled() {
     return quitSignal != 0;
+}
+
+void awaitPerson(const std::function<void()>& wait) {
+    if (quitSignal) return;
+    std::atomic<bool> over{false};
+    std::thread watcher([&over] {
+        while (!over && !quitSignal) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!over) endChildren();
+    });
+    wait();
+    over = true;
+    watcher.join();
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -12,5 +13,10 @@ void openWithDesktop(const char* target);
 void installQuitSignals();
 // True once a quit signal has arrived.
 bool quitSignalled();
+// Runs `wait`, a modal wait that only a person ends (a message box), so that a quit signal
+// during it ends the wait: the processes it started (where the box is shown) are ended, and
+// the game goes on to see the flag and end normally; the person may be gone (a session
+// ending). Once a quit signal has come, no such wait begins.
+void awaitPerson(const std::function<void()>& wait);
 
 } // namespace platform

@@ -34,4 +34,8 @@ bool quitSignalled() {
     return false;
 }
 
+void awaitPerson(const std::function<void()>& wait) {
+    wait();
+}
+
 } // namespace platform
