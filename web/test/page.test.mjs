@@ -138,12 +138,11 @@ describe("the page in headless Chromium", { skip: !site && "ORUVEK_WEB_SITE is n
             await hold(page, key, 700);
             await page.keyboard.up("Space");
         }
-        // Escape leads to the continue screen, where a second Escape gives up once it is shown.
-        let continueScreen = 0;
-        for (let tries = 0; tries < 3 && continueScreen < 0.5; ++tries) {
-            await hold(page, "Escape");
-            continueScreen = await waitForCanvas(page, deepRed, 0.5, 10000);
-        }
+        // Escape empties the energy: after the ship's 101 dying frames (many seconds on a loaded
+        // machine's software WebGL) the continue screen shows, where a second Escape gives up.
+        // Pressed once only: a second press while the screen is still unseen would give up.
+        await hold(page, "Escape", 400);
+        const continueScreen = await waitForCanvas(page, deepRed, 0.5, 60000);
         assert.ok(continueScreen >= 0.5, `the continue screen shows (${continueScreen.toFixed(2)})`);
         await page.waitForTimeout(500);
         await hold(page, "Escape");
